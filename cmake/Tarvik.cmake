@@ -1,0 +1,32 @@
+# Shared build helpers.
+
+# Warnings as errors for our own code.
+function(tarvik_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+endfunction()
+
+# A static library made of every .cpp file of a folder (new files are picked up on the next build).
+function(tarvik_module target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    # A module whose code is not written yet still links.
+    set(sources ${PROJECT_BINARY_DIR}/empty_${target}.cpp)
+    file(WRITE ${sources} "// placeholder for an empty module\n")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  tarvik_warnings(${target})
+endfunction()
+
+# A GoogleTest executable made of every .cpp file of a test folder, registered with ctest.
+function(tarvik_test_suite target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  tarvik_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

@@ -1,0 +1,64 @@
+// Pictures: 32-bit RGBA pixels with copy-on-write sharing.
+//
+// A Bitmap is a cheap handle: copying it shares the pixels, and the first change to a shared
+// picture copies them (so an image "takes a copy" of a picture at no cost until one of them is
+// drawn on). Renderers key their texture caches on pixelsId() and version().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+
+namespace platform {
+
+class Bitmap {
+ public:
+  Bitmap() = default;                   // 0 x 0
+  Bitmap(int width, int height);        // every pixel fully transparent
+  static Bitmap fromPng(std::span<const std::uint8_t> bytes);  // throws Exception on bad data
+  static Bitmap fromFile(const std::string& path);             // PNG file; throws on failure
+
+  int width() const;
+  int height() const;
+  bool isEmpty() const { return width() == 0 || height() == 0; }
+
+  // Pixel access, 0xAARRGGBB, not premultiplied. Reads outside the picture give 0.
+  AlphaColor pixel(int x, int y) const;
+  void setPixel(int x, int y, AlphaColor color);  // outside: ignored
+  const std::uint32_t* data() const;              // row-major, width() * height(), or nullptr
+  std::uint32_t* mutableData();                   // detaches a shared picture first
+
+  // Replaces the content with a transparent picture of that size (SetSize).
+  void setSize(int width, int height);
+  // Fills every pixel with one colour (Clear).
+  void clear(AlphaColor color);
+  // Copies the area (x, y, w, h) of src to (dx, dy) of this picture, clipped to both pictures
+  // (CopyFromBitmap); pixels are replaced, not blended.
+  void copyFrom(const Bitmap& src, RectI area, int dx, int dy);
+  // Replaces this picture's content with src's (Assign): shares until one changes.
+  void assign(const Bitmap& src) { *this = src; }
+
+  // Identity of the pixel store and its change counter, for texture caches.
+  std::uintptr_t pixelsId() const;
+  std::uint64_t version() const;
+
+  // Writes a PNG file (tools and snapshots); throws Exception on failure.
+  void savePng(const std::string& path) const;
+
+ private:
+  struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+    std::uint64_t version = 0;
+  };
+  std::shared_ptr<Pixels> pixels_;
+  void detach();
+};
+
+}  // namespace platform

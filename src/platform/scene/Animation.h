@@ -1,0 +1,144 @@
+// Animations: children of the object they drive; they advance in real time on the main thread,
+// independently of the game loop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Bitmap.h"
+#include "platform/core/Types.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+
+// Easing families, in the ordinal order level files use.
+enum class Interpolation {
+  Linear,
+  Quadratic,
+  Cubic,
+  Quartic,
+  Quintic,
+  Sinusoidal,
+  Exponential,
+  Circular,
+  Elastic,
+  Back,
+  Bounce,
+};
+enum class AnimationType { In, Out, InOut };
+
+// Eased progress for t in 0..1; exactly 0 at 0 and 1 at 1.
+double ease(Interpolation interpolation, AnimationType type, double t);
+
+class Animation : public Object {
+ public:
+  explicit Animation(Object* owner = nullptr);
+  ~Animation() override;
+
+  float duration = 0.2f;  // seconds
+  float delay = 0;        // seconds, waited again at every start
+  bool loop = false;
+  bool autoReverse = false;
+  bool inverse = false;
+  Interpolation interpolation = Interpolation::Linear;
+  AnimationType animationType = AnimationType::In;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);  // true starts it when not running, false stops it
+  bool running() const { return running_; }
+  bool pause() const { return paused_; }
+  void setPause(bool paused) { paused_ = paused; }
+
+  void start();
+  void stop();           // applies the end value; fires onFinish when it was running
+  void stopAtCurrent();  // freezes; fires onFinish when it was running
+
+  // Advances by `seconds` of real time (called by the animation manager).
+  void step(double seconds);
+
+  Event<void(Object*)> onProcess;
+  Event<void(Object*)> onFinish;
+
+  void park() override;
+
+  // Every animation that exists, for the manager (in creation order).
+  static const std::vector<Animation*>& all();
+  // Steps every running animation by `seconds`; safe against animations freed, created or
+  // re-parented by the callbacks.
+  static void stepAll(double seconds);
+
+ protected:
+  // Resolves what it drives on its current parent (called by start()).
+  virtual void bindTarget() {}
+  // Applies the value for normalised, eased time (0..1).
+  virtual void apply(double easedT) = 0;
+  // Normalised time before easing (for subclasses that need it).
+  double normalizedTime() const;
+
+ private:
+  void applyCurrent();
+  void finishRun();
+
+  bool enabled_ = false;
+  bool running_ = false;
+  bool paused_ = false;
+  double time_ = 0;            // seconds into the current leg
+  double delayLeft_ = 0;       // seconds of delay still to wait
+  bool reverseLeg_ = false;    // auto-reverse: running back
+};
+
+// Drives a float property of its parent, named by a dotted path matched without regard to case.
+class FloatAnimation : public Animation {
+ public:
+  explicit FloatAnimation(Object* owner = nullptr) : Animation(owner) {}
+  std::string propertyName;
+  float startValue = 0;
+  float stopValue = 0;
+  bool startFromCurrent = false;
+
+ protected:
+  void bindTarget() override;
+  void apply(double easedT) override;
+};
+
+// Shows the frames of a strip on its parent image: frame min(floor(frames * t), frames - 1) of a
+// strip laid out in ceil(frames / rows) columns.
+class BitmapListAnimation : public Animation {
+ public:
+  explicit BitmapListAnimation(Object* owner = nullptr) : Animation(owner) {}
+  Bitmap animationBitmap;
+  int animationCount = 1;
+  int animationRowCount = 1;
+  // The frame last shown, -1 before the first.
+  int currentFrame() const { return currentFrame_; }
+
+ protected:
+  void apply(double easedT) override;
+
+ private:
+  int currentFrame_ = -1;
+};
+
+// Moves its parent along a closed path of offsets from the parent's position at start: a smooth
+// spline through the points, each point-to-point step taking an equal share of the duration.
+class PathAnimation : public Animation {
+ public:
+  explicit PathAnimation(Object* owner = nullptr) : Animation(owner) {}
+  // The points in order; the path starts at (0, 0), goes through them and closes back to (0, 0).
+  std::vector<PointF> points;
+
+ protected:
+  void bindTarget() override;
+  void apply(double easedT) override;
+
+ private:
+  PointF origin_;
+};
+
+// One-shot fade: animates `property` of `target` from its current value to `to` over `seconds`
+// (linear), started at once, freed when finished. Returns the animation (owned by the target).
+FloatAnimation* animateFloat(Object* target, const std::string& property, float to,
+                             float seconds);
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+// The object tree: every control, animation and effect is an Object with one ordered list of
+// mixed children. A parent owns its children and frees them with itself.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Object;
+
+// A weak handle to an object that may be freed while the handle is kept (the struck enemy, the
+// barrel thrower). get() gives nullptr once the object is gone.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* object);  // NOLINT: implicit, like a pointer
+  T* get() const;
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() { alive_.reset(); }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+
+ private:
+  std::shared_ptr<Object*> alive_;
+  T* typed_ = nullptr;
+};
+
+class Object {
+ public:
+  // `owner` is the form or frame of a screen definition; objects made by a definition are
+  // pinned: a level's release pass parks them instead of freeing them.
+  explicit Object(Object* owner = nullptr);
+  virtual ~Object();  // frees the children, leaves the parent's list
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  Object* owner() const { return owner_; }
+  bool pinned() const { return pinned_; }
+  void setPinned(bool pinned) { pinned_ = pinned; }
+
+  // Re-parenting appends the object at the end of the new parent's list and keeps its local
+  // position. nullptr detaches it: the caller then owns it.
+  Object* parent() const { return parent_; }
+  void setParent(Object* parent);
+
+  std::size_t childCount() const { return children_.size(); }
+  Object* child(std::size_t index) const;  // throws ListIndexError
+  const std::vector<Object*>& children() const { return children_; }
+  // Handles to the current children, for loops that may free or move them.
+  std::vector<Ref<Object>> snapshotChildren() const;
+  int index() const;  // position in the parent's list, -1 without parent
+  void bringToFront();
+  void sendToBack();
+
+  // Frees every child (pinned children are parked with their owner instead).
+  void deleteChildren();
+  // Frees this object, or parks it when pinned: an animation is stopped, an effect disabled,
+  // a control hidden, and it goes back to its owner.
+  void destroy();
+
+  // Game data carried by scene objects.
+  std::int64_t tag = 0;
+  float tagFloat = 0;
+  std::string tagString;
+
+  template <class T>
+  T* as() {
+    return dynamic_cast<T*>(this);
+  }
+  template <class T>
+  const T* as() const {
+    return dynamic_cast<const T*>(this);
+  }
+
+  // Named float properties for animations. `path` is matched without regard to ASCII case
+  // ("Position.X", "opacity", "RotationAngle", "Width", "Scale.X", "BlockCount"...).
+  // Unknown names: property() gives nullopt and setProperty() returns false (changes nothing).
+  virtual std::optional<float> property(std::string_view path) const;
+  virtual bool setProperty(std::string_view path, float value);
+
+  // Called when a pinned object is parked by destroy() or deleteChildren().
+  virtual void park();
+
+ protected:
+  // Hooks for subclasses: a child was added or removed (re-alignment, caches).
+  virtual void childrenChanged() {}
+  virtual void parentChanged() {}
+
+ private:
+  template <class T>
+  friend class Ref;
+  void detachFromParent();
+
+  std::string name_;
+  Object* owner_ = nullptr;
+  Object* parent_ = nullptr;
+  bool pinned_ = false;
+  std::vector<Object*> children_;
+  std::shared_ptr<Object*> alive_;
+};
+
+template <class T>
+Ref<T>::Ref(T* object) : typed_(object) {
+  if (object != nullptr) alive_ = static_cast<Object*>(object)->alive_;
+}
+
+template <class T>
+T* Ref<T>::get() const {
+  return (alive_ && *alive_ != nullptr) ? typed_ : nullptr;
+}
+
+// Creates an object of type T and appends it to `parent`'s children.
+template <class T, class... Args>
+T* make(Object* parent, Args&&... args) {
+  auto* object = new T(std::forward<Args>(args)...);
+  object->setParent(parent);
+  return object;
+}
+
+}  // namespace platform
