@@ -44,6 +44,12 @@ class InvalidTime : public Exception {
   InvalidTime() : Exception("Invalid argument to time encode") {}
 };
 
+// "Invalid argument to date encode"
+class InvalidDate : public Exception {
+ public:
+  InvalidDate() : Exception("Invalid argument to date encode") {}
+};
+
 // "List index out of bounds (<i>)"
 class ListIndexError : public Exception {
  public:

@@ -1,0 +1,190 @@
+#include "platform/core/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/Errors.h"
+
+namespace platform {
+namespace {
+
+// Converts a decoded surface to our pixel layout, freeing it.
+Bitmap bitmapFromSurface(SDL_Surface* decoded, const std::string& what) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  if (argb == nullptr) {
+    throw Exception("Cannot read picture " + what + ": " + SDL_GetError());
+  }
+  Bitmap bitmap(argb->w, argb->h);
+  std::uint32_t* target = bitmap.mutableData();
+  const auto rowBytes = static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t);
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    std::memcpy(target + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w),
+                static_cast<const std::uint8_t*>(argb->pixels) +
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->pitch),
+                rowBytes);
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return bitmap;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height) {
+  setSize(width, height);
+}
+
+Bitmap Bitmap::fromPng(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) {
+    throw Exception("Cannot read picture: no data");
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* decoded = stream == nullptr ? nullptr : IMG_Load_RW(stream, /*freesrc=*/1);
+  if (decoded == nullptr) {
+    throw Exception(std::string("Cannot read picture: ") + IMG_GetError());
+  }
+  return bitmapFromSurface(decoded, "data");
+}
+
+Bitmap Bitmap::fromFile(const std::string& path) {
+  SDL_Surface* decoded = IMG_Load(path.c_str());
+  if (decoded == nullptr) {
+    throw Exception("Cannot read picture " + path + ": " + IMG_GetError());
+  }
+  return bitmapFromSurface(decoded, path);
+}
+
+int Bitmap::width() const {
+  return pixels_ ? pixels_->width : 0;
+}
+
+int Bitmap::height() const {
+  return pixels_ ? pixels_->height : 0;
+}
+
+AlphaColor Bitmap::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) {
+    return colors::Null;
+  }
+  return pixels_->argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
+                       static_cast<std::size_t>(x)];
+}
+
+void Bitmap::setPixel(int x, int y, AlphaColor color) {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) {
+    return;
+  }
+  mutableData()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
+                static_cast<std::size_t>(x)] = color;
+}
+
+const std::uint32_t* Bitmap::data() const {
+  return isEmpty() ? nullptr : pixels_->argb.data();
+}
+
+std::uint32_t* Bitmap::mutableData() {
+  if (isEmpty()) {
+    return nullptr;
+  }
+  detach();
+  ++pixels_->version;
+  return pixels_->argb.data();
+}
+
+void Bitmap::detach() {
+  if (pixels_ && pixels_.use_count() > 1) {
+    pixels_ = std::make_shared<Pixels>(*pixels_);
+  }
+}
+
+void Bitmap::setSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    width = 0;
+    height = 0;
+  }
+  auto fresh = std::make_shared<Pixels>();
+  fresh->width = width;
+  fresh->height = height;
+  fresh->argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                     colors::Null);
+  fresh->version = pixels_ ? pixels_->version + 1 : 0;
+  pixels_ = std::move(fresh);
+}
+
+void Bitmap::clear(AlphaColor color) {
+  std::uint32_t* target = mutableData();
+  if (target != nullptr) {
+    std::fill_n(target, static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()),
+                color);
+  }
+}
+
+void Bitmap::copyFrom(const Bitmap& src, RectI area, int dx, int dy) {
+  const Bitmap source = src;  // keeps the source pixels even when src is this picture
+  // Clip the area to the source, moving the target point along.
+  long long left = area.x, top = area.y;
+  long long right = left + area.width, bottom = top + area.height;
+  long long targetX = dx, targetY = dy;
+  if (left < 0) {
+    targetX -= left;
+    left = 0;
+  }
+  if (top < 0) {
+    targetY -= top;
+    top = 0;
+  }
+  right = std::min<long long>(right, source.width());
+  bottom = std::min<long long>(bottom, source.height());
+  // Then to this picture.
+  if (targetX < 0) {
+    left -= targetX;
+    targetX = 0;
+  }
+  if (targetY < 0) {
+    top -= targetY;
+    targetY = 0;
+  }
+  right = std::min<long long>(right, left + (width() - targetX));
+  bottom = std::min<long long>(bottom, top + (height() - targetY));
+  if (right <= left || bottom <= top) {
+    return;
+  }
+  std::uint32_t* target = mutableData();
+  const std::uint32_t* from = source.data();
+  const auto rowPixels = static_cast<std::size_t>(right - left);
+  for (long long row = 0; row < bottom - top; ++row) {
+    std::memcpy(target + (targetY + row) * width() + targetX,
+                from + (top + row) * source.width() + left, rowPixels * sizeof(std::uint32_t));
+  }
+}
+
+std::uintptr_t Bitmap::pixelsId() const {
+  return reinterpret_cast<std::uintptr_t>(pixels_.get());
+}
+
+std::uint64_t Bitmap::version() const {
+  return pixels_ ? pixels_->version : 0;
+}
+
+void Bitmap::savePng(const std::string& path) const {
+  if (isEmpty()) {
+    throw Exception("Cannot save an empty picture to " + path);
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(data()), width(), height(), 32,
+                                         width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) {
+    throw Exception("Cannot save picture " + path + ": " + SDL_GetError());
+  }
+  const int result = IMG_SavePNG(surface, path.c_str());
+  SDL_FreeSurface(surface);
+  if (result != 0) {
+    throw Exception("Cannot save picture " + path + ": " + IMG_GetError());
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "core/TempFolder.h"
+#include "platform/core/Bitmap.h"
+#include "platform/core/Errors.h"
+
+using namespace platform;
+
+namespace {
+
+// A sheet whose every pixel tells where it comes from.
+Bitmap coordinateSheet(int width, int height) {
+  Bitmap sheet(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      sheet.setPixel(x, y,
+                     makeColor(255, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7));
+    }
+  }
+  return sheet;
+}
+
+TEST(BitmapCopy, ClipsToBothPictures) {
+  const Bitmap sheet = coordinateSheet(64, 48);
+  struct Case {
+    const char* what;
+    RectI area;
+    int dx, dy;
+    RectI copied;      // where pixels land in the 32 x 32 target
+    int fromX, fromY;  // the sheet pixel that lands on the copied area's corner
+  };
+  const Case cases[] = {
+      {"inside", {16, 8, 32, 32}, 0, 0, {0, 0, 32, 32}, 16, 8},
+      {"half left of the sheet", {-16, 0, 32, 32}, 0, 0, {16, 0, 16, 32}, 0, 0},
+      {"wholly left of the sheet", {-32, 0, 32, 32}, 0, 0, {0, 0, 0, 0}, 0, 0},
+      {"past the right edge", {48, 0, 32, 32}, 0, 0, {0, 0, 16, 32}, 48, 0},
+      {"past the bottom edge", {0, 32, 32, 32}, 0, 0, {0, 0, 32, 16}, 0, 32},
+      {"past the last row", {0, 48, 32, 32}, 0, 0, {0, 0, 0, 0}, 0, 0},
+      {"target offset past the edge", {0, 0, 32, 32}, 20, 24, {20, 24, 12, 8}, 0, 0},
+      {"negative target offset", {0, 0, 32, 32}, -8, -4, {0, 0, 24, 28}, 8, 4},
+      {"empty area", {0, 0, 0, 32}, 0, 0, {0, 0, 0, 0}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Bitmap tile(32, 32);
+    tile.copyFrom(sheet, c.area, c.dx, c.dy);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const bool inCopy = x >= c.copied.x && x < c.copied.x + c.copied.width && y >= c.copied.y &&
+                            y < c.copied.y + c.copied.height;
+        const AlphaColor expected =
+            inCopy ? sheet.pixel(c.fromX + x - c.copied.x, c.fromY + y - c.copied.y) : colors::Null;
+        ASSERT_EQ(tile.pixel(x, y), expected) << c.what << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(BitmapCopy, CopyOntoItselfReadsTheOldPixels) {
+  Bitmap strip = coordinateSheet(8, 1);
+  strip.copyFrom(strip, {0, 0, 6, 1}, 2, 0);
+  EXPECT_EQ(strip.pixel(2, 0), coordinateSheet(8, 1).pixel(0, 0));
+  EXPECT_EQ(strip.pixel(7, 0), coordinateSheet(8, 1).pixel(5, 0));
+}
+
+TEST(Bitmap, CreationClearAndOutsideAccess) {
+  Bitmap empty;
+  EXPECT_TRUE(empty.isEmpty());
+  EXPECT_EQ(empty.data(), nullptr);
+  empty.clear(colors::Black);  // nothing to clear, no failure
+
+  Bitmap picture(3, 2);
+  EXPECT_EQ(picture.pixel(2, 1), colors::Null);
+  picture.clear(0xFF2D5F9D);
+  EXPECT_EQ(picture.pixel(2, 1), 0xFF2D5F9Du);
+  EXPECT_EQ(picture.pixel(3, 0), colors::Null);
+  EXPECT_EQ(picture.pixel(-1, 0), colors::Null);
+  picture.setPixel(-1, 5, colors::White);  // ignored
+
+  picture.setSize(-4, 9);
+  EXPECT_TRUE(picture.isEmpty());
+}
+
+TEST(Bitmap, CopiesShareUntilOneChanges) {
+  Bitmap original(4, 4);
+  original.clear(colors::Black);
+  const Bitmap copy = original;
+  EXPECT_EQ(copy.pixelsId(), original.pixelsId());
+  const auto versionBefore = original.version();
+  original.setPixel(0, 0, colors::White);
+  EXPECT_NE(copy.pixelsId(), original.pixelsId());
+  EXPECT_GT(original.version(), versionBefore);
+  EXPECT_EQ(copy.pixel(0, 0), colors::Black);
+  EXPECT_EQ(original.pixel(0, 0), colors::White);
+}
+
+TEST(BitmapPng, RoundTripKeepsEveryPixelAndAlpha) {
+  TempFolder folder;
+  Bitmap picture(5, 3);
+  picture.setPixel(0, 0, 0xFF2D5F9D);
+  picture.setPixel(4, 2, 0x80FF0000);
+  picture.setPixel(2, 1, 0x01020304);
+  const std::string path = folder.file("Walk.PNG");
+  picture.savePng(path);
+
+  const Bitmap loaded = Bitmap::fromFile(path);
+  ASSERT_EQ(loaded.width(), 5);
+  ASSERT_EQ(loaded.height(), 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_EQ(loaded.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST(BitmapPng, BadDataFailsWithAMessage) {
+  const std::uint8_t notPng[] = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
+  EXPECT_THROW(Bitmap::fromPng(notPng), Exception);
+  EXPECT_THROW(Bitmap::fromPng({}), Exception);
+  EXPECT_THROW(Bitmap::fromFile("/nonexistent/walk.png"), Exception);
+  EXPECT_THROW(Bitmap().savePng("/tmp/empty.png"), Exception);
+}
+
+}  // namespace
