@@ -2,6 +2,8 @@
 // independently of the game loop.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,17 +77,32 @@ class Animation : public Object {
   virtual void apply(double easedT) = 0;
   // Normalised time before easing (for subclasses that need it).
   double normalizedTime() const;
+  // The object driven since the last start (its parent then), or nullptr once it is gone.
+  Object* target() const { return target_.get(); }
 
  private:
+  bool movingBackward() const;
+  bool legEnded() const;
+  double runStartTime() const;
+  double legEndTime() const;
+  void waitDelay(double seconds);
+  void advanceTime(double seconds);
+  void turnRound(double overshoot);
+  void wrapRound(double overshoot);
   void applyCurrent();
-  void finishRun();
+  bool showCurrent();
+  void completeInstantRun();
+  bool finishRun();
 
   bool enabled_ = false;
   bool running_ = false;
   bool paused_ = false;
-  double time_ = 0;            // seconds into the current leg
-  double delayLeft_ = 0;       // seconds of delay still to wait
-  bool reverseLeg_ = false;    // auto-reverse: running back
+  double time_ = 0;                // on the time line: 0 shows the start value, duration the stop
+  double delayLeft_ = 0;           // seconds of delay still to wait
+  bool reverseLeg_ = false;        // auto-reverse: running back
+  bool instantFinishing_ = false;  // a zero-length run is firing its finish event
+  std::uint64_t runNumber_ = 0;    // counts starts, to tell a restarted run from an ended one
+  Ref<Object> target_;
 };
 
 // Drives a float property of its parent, named by a dotted path matched without regard to case.
@@ -117,7 +134,18 @@ class BitmapListAnimation : public Animation {
   void apply(double easedT) override;
 
  private:
+  // The frames cut from one strip content (each when first shown), shared with the image.
+  struct FrameCache {
+    Bitmap strip;  // the strip they are cut from (kept so that its pixel store stays unique)
+    std::uint64_t stripVersion = 0;
+    int frames = 0;
+    int rows = 0;
+    std::vector<std::optional<Bitmap>> pictures;
+  };
+  const Bitmap& frameOfStrip(int index, int frames, int rows);
+
   int currentFrame_ = -1;
+  FrameCache cache_;
 };
 
 // Moves its parent along a closed path of offsets from the parent's position at start: a smooth
@@ -138,7 +166,6 @@ class PathAnimation : public Animation {
 
 // One-shot fade: animates `property` of `target` from its current value to `to` over `seconds`
 // (linear), started at once, freed when finished. Returns the animation (owned by the target).
-FloatAnimation* animateFloat(Object* target, const std::string& property, float to,
-                             float seconds);
+FloatAnimation* animateFloat(Object* target, const std::string& property, float to, float seconds);
 
 }  // namespace platform

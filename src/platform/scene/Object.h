@@ -45,6 +45,9 @@ class Object {
   Object* owner() const { return owner_; }
   bool pinned() const { return pinned_; }
   void setPinned(bool pinned) { pinned_ = pinned; }
+  // The component of that name among those this object owns (names are unique per owner and
+  // compared without regard to ASCII case), or nullptr.
+  Object* findComponent(std::string_view name) const;
 
   // Re-parenting appends the object at the end of the new parent's list and keeps its local
   // position. nullptr detaches it: the caller then owns it.
@@ -98,6 +101,11 @@ class Object {
   template <class T>
   friend class Ref;
   void detachFromParent();
+  // Parks a pinned object and hands it back to its owner.
+  void parkWithOwner();
+  // A pinned object survives the freeing of its container while its owner lives on.
+  bool survivesContainer() const;
+  bool isAncestorOf(const Object* object) const;
 
   std::string name_;
   Object* owner_ = nullptr;
@@ -105,6 +113,8 @@ class Object {
   bool pinned_ = false;
   std::vector<Object*> children_;
   std::shared_ptr<Object*> alive_;
+  std::vector<Object*> owned_;  // objects whose owner this is, freed with it
+  bool destroying_ = false;
 };
 
 template <class T>

@@ -1,0 +1,57 @@
+// Simulated audio for headless runs: sounds "play" on the virtual clock, tests can end them and
+// read which files were played.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Media.h"
+
+namespace platform {
+
+class SimAudio final : public IAudioBackend {
+ public:
+  // A sound file the simulation knows, with its length. Files that exist on disk load too,
+  // lasting defaultSeconds.
+  void addSound(const std::string& fileName, double seconds);
+  double defaultSeconds = 1.0;
+
+  SoundId load(const std::string& fileName) override;
+  void unload(SoundId sound) override;
+  void play(SoundId sound) override;
+  void stop(SoundId sound) override;
+  bool isPlaying(SoundId sound) const override;
+  double position(SoundId sound) const override;
+  void setPosition(SoundId sound, double seconds) override;
+  void setVolume(SoundId sound, float volume) override;
+
+  // Ends every playing sound of that file now, as if it reached its end.
+  void finish(const std::string& fileName);
+  // Every play() so far, by file name, in order.
+  const std::vector<std::string>& played() const { return played_; }
+  void clearPlayed() { played_.clear(); }
+  // Sounds playing now, by file name.
+  std::vector<std::string> playing() const;
+  float volumeOf(SoundId sound) const;
+
+ private:
+  struct Sound {
+    std::string fileName;
+    double length = 0;
+    double position = 0;      // seconds, while stopped
+    double startedAtMs = -1;  // clock time of play(), -1 while stopped
+    float volume = 1;
+  };
+  // Moves a playing sound's position on to now; a sound past its end stops there.
+  void settle(Sound& sound) const;
+  const Sound* find(SoundId sound) const;
+  Sound* find(SoundId sound);
+
+  std::map<std::string, double> known_;
+  mutable std::map<SoundId, Sound> sounds_;
+  SoundId nextId_ = 1;
+  std::vector<std::string> played_;
+};
+
+}  // namespace platform

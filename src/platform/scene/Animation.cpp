@@ -1,0 +1,365 @@
+// Animation timing, the registry of live animations, and the three kinds of animation the game
+// uses (float property, frame strip, path).
+//
+// Timing model: a run starts at normalised time 0 (1 when inverse) and moves towards the other
+// end; with auto-reverse it then runs back (the back leg is internal state: the public `inverse`
+// flag is never toggled by it). A loop turns or wraps forever; any other run ends with exactly
+// its end value, then onProcess and onFinish fire. Time left over past the end of a leg carries
+// into the next leg; time left over when a delay ends is dropped. Every callback may free the
+// animation or its parent, so nothing touches `this` after a callback without checking a Ref.
+
+#include "platform/scene/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Shapes.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<Animation*>& registry() {
+  static auto* animations = new std::vector<Animation*>;  // outlives every static object
+  return *animations;
+}
+
+// One-shot fades waiting to be freed once they have finished.
+std::vector<Ref<Animation>>& oneShotFades() {
+  static auto* fades = new std::vector<Ref<Animation>>;
+  return *fades;
+}
+
+// Frees the one-shot fades that have finished (or were stopped) since the last step; forgets
+// those already freed with their target.
+void freeFinishedFades() {
+  std::vector<Ref<Animation>> waiting;
+  waiting.swap(oneShotFades());
+  for (const Ref<Animation>& fade : waiting) {
+    Animation* animation = fade.get();
+    if (animation == nullptr) continue;
+    if (animation->running()) {
+      oneShotFades().push_back(fade);
+    } else {
+      animation->destroy();
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Registry
+
+Animation::Animation(Object* owner) : Object(owner) {
+  registry().push_back(this);
+}
+
+Animation::~Animation() {
+  auto& animations = registry();
+  animations.erase(std::find(animations.begin(), animations.end(), this));
+}
+
+const std::vector<Animation*>& Animation::all() {
+  return registry();
+}
+
+void Animation::stepAll(double seconds) {
+  freeFinishedFades();
+  std::vector<Ref<Animation>> moving;
+  for (Animation* animation : registry()) {
+    if (animation->running_ && !animation->paused_) moving.emplace_back(animation);
+  }
+  for (const Ref<Animation>& animation : moving) {
+    if (Animation* alive = animation.get()) alive->step(seconds);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void Animation::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (enabled && !running_) {
+    start();
+  } else if (!enabled) {
+    stop();
+  }
+}
+
+void Animation::start() {
+  ++runNumber_;
+  target_ = Ref<Object>(parent());
+  bindTarget();
+  running_ = true;
+  reverseLeg_ = false;
+  time_ = runStartTime();
+  delayLeft_ = std::max(0.0, static_cast<double>(delay));
+  if (duration <= 0) {
+    // A zero-length run ends at once; restarted from its own finish event it ends at the next
+    // step instead, so that a handler that always restarts it cannot recurse without end.
+    if (!instantFinishing_) completeInstantRun();
+    return;
+  }
+  if (delayLeft_ > 0) return;
+  showCurrent();
+}
+
+void Animation::stop() {
+  if (!running_) return;
+  time_ = inverse ? 0 : std::max(0.0, static_cast<double>(duration));
+  reverseLeg_ = false;
+  finishRun();
+}
+
+void Animation::stopAtCurrent() {
+  if (!running_) return;
+  running_ = false;
+  delayLeft_ = 0;
+  onFinish(this);
+}
+
+void Animation::park() {
+  running_ = false;
+  delayLeft_ = 0;
+  Object::park();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Time
+
+void Animation::step(double seconds) {
+  if (!running_ || paused_ || !(seconds >= 0)) return;
+  if (delayLeft_ > 0) {
+    waitDelay(seconds);
+  } else if (duration <= 0) {
+    completeInstantRun();
+  } else {
+    advanceTime(seconds);
+  }
+}
+
+double Animation::normalizedTime() const {
+  if (duration <= 0) return inverse ? 0 : 1;
+  return std::clamp(time_ / duration, 0.0, 1.0);
+}
+
+bool Animation::movingBackward() const {
+  return inverse != reverseLeg_;
+}
+
+double Animation::runStartTime() const {
+  return inverse ? static_cast<double>(duration) : 0.0;
+}
+
+double Animation::legEndTime() const {
+  return movingBackward() ? 0.0 : duration;
+}
+
+bool Animation::legEnded() const {
+  return movingBackward() ? time_ <= 0 : time_ >= duration;
+}
+
+void Animation::waitDelay(double seconds) {
+  delayLeft_ -= seconds;
+  if (delayLeft_ > 0) return;
+  delayLeft_ = 0;
+  if (duration <= 0) {
+    completeInstantRun();
+    return;
+  }
+  time_ = runStartTime();
+  showCurrent();
+}
+
+void Animation::advanceTime(double seconds) {
+  time_ += movingBackward() ? -seconds : seconds;
+  if (!legEnded()) {
+    showCurrent();
+    return;
+  }
+  const double overshoot = std::abs(time_ - legEndTime());
+  if (loop && autoReverse) {
+    turnRound(overshoot);
+  } else if (loop) {
+    wrapRound(overshoot);
+  } else if (autoReverse && !reverseLeg_) {
+    turnRound(overshoot);
+  } else {
+    time_ = legEndTime();
+    finishRun();
+    return;
+  }
+  showCurrent();
+}
+
+void Animation::turnRound(double overshoot) {
+  const double end = legEndTime();
+  reverseLeg_ = !reverseLeg_;
+  const double back = std::min(overshoot, static_cast<double>(duration));
+  time_ = end == 0 ? back : end - back;
+}
+
+void Animation::wrapRound(double overshoot) {
+  const double into = std::fmod(overshoot, static_cast<double>(duration));
+  time_ = movingBackward() ? duration - into : into;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing values and ending runs
+
+void Animation::applyCurrent() {
+  apply(ease(interpolation, animationType, normalizedTime()));
+}
+
+// Applies the value for the current time and fires onProcess; false when a callback freed it.
+bool Animation::showCurrent() {
+  Ref<Animation> self(this);
+  applyCurrent();
+  if (!self) return false;
+  onProcess(this);
+  return static_cast<bool>(self);
+}
+
+// Ends the run at the current time: the value is applied, then onProcess, then onFinish unless
+// the process handler restarted or freed it. False when a callback freed it.
+bool Animation::finishRun() {
+  Ref<Animation> self(this);
+  running_ = false;
+  delayLeft_ = 0;
+  const std::uint64_t run = runNumber_;
+  if (!showCurrent()) return false;
+  if (running_ || runNumber_ != run) return true;
+  onFinish(this);
+  return static_cast<bool>(self);
+}
+
+void Animation::completeInstantRun() {
+  instantFinishing_ = true;
+  if (finishRun()) instantFinishing_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Float animation
+
+void FloatAnimation::bindTarget() {
+  if (!startFromCurrent) return;
+  if (Object* driven = target()) {
+    if (std::optional<float> current = driven->property(propertyName)) startValue = *current;
+  }
+}
+
+void FloatAnimation::apply(double easedT) {
+  Object* driven = target();
+  if (driven == nullptr) return;
+  float value;
+  if (easedT == 0) {
+    value = startValue;
+  } else if (easedT == 1) {
+    value = stopValue;
+  } else {
+    value = static_cast<float>(startValue + (static_cast<double>(stopValue) - startValue) * easedT);
+  }
+  driven->setProperty(propertyName, value);
+}
+
+FloatAnimation* animateFloat(Object* target, const std::string& property, float to, float seconds) {
+  if (target == nullptr) return nullptr;
+  auto* fade = make<FloatAnimation>(target);
+  fade->propertyName = property;
+  fade->startFromCurrent = true;
+  fade->stopValue = to;
+  fade->duration = seconds;
+  fade->interpolation = Interpolation::Linear;
+  oneShotFades().emplace_back(fade);
+  fade->start();
+  return fade;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame strip
+
+const Bitmap& BitmapListAnimation::frameOfStrip(int index, int frames, int rows) {
+  const bool sameStrip = cache_.frames == frames && cache_.rows == rows &&
+                         cache_.strip.pixelsId() == animationBitmap.pixelsId() &&
+                         cache_.stripVersion == animationBitmap.version();
+  if (!sameStrip) {
+    cache_ = FrameCache{animationBitmap, animationBitmap.version(), frames, rows, {}};
+    cache_.pictures.resize(static_cast<std::size_t>(frames));
+  }
+  std::optional<Bitmap>& picture = cache_.pictures[static_cast<std::size_t>(index)];
+  if (!picture) {
+    const int columns = (frames + rows - 1) / rows;
+    const int frameWidth = animationBitmap.width() / columns;
+    const int frameHeight = animationBitmap.height() / rows;
+    const RectI area{(index % columns) * frameWidth, (index / columns) * frameHeight, frameWidth,
+                     frameHeight};
+    picture.emplace(frameWidth, frameHeight);
+    picture->copyFrom(animationBitmap, area, 0, 0);
+  }
+  return *picture;
+}
+
+void BitmapListAnimation::apply(double easedT) {
+  auto* image = dynamic_cast<Image*>(target());
+  if (image == nullptr || animationCount <= 0) return;
+  const int frames = animationCount;
+  const int rows = std::max(1, animationRowCount);
+  const double chosen = std::floor(frames * easedT);
+  const int index = static_cast<int>(std::clamp(chosen, 0.0, static_cast<double>(frames - 1)));
+  image->setBitmap(frameOfStrip(index, frames, rows));
+  currentFrame_ = index;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Path
+
+namespace {
+
+// Uniform Catmull-Rom segment from p1 (u = 0) to p2 (u = 1).
+PointF catmullRom(PointF p0, PointF p1, PointF p2, PointF p3, double u) {
+  const double u2 = u * u;
+  const double u3 = u2 * u;
+  auto axis = [&](double a, double b, double c, double d) {
+    return 0.5 *
+           (2 * b + (c - a) * u + (2 * a - 5 * b + 4 * c - d) * u2 + (3 * b - a - 3 * c + d) * u3);
+  };
+  return {static_cast<float>(axis(p0.x, p1.x, p2.x, p3.x)),
+          static_cast<float>(axis(p0.y, p1.y, p2.y, p3.y))};
+}
+
+// The point of the closed smooth path (0, 0) -> points... -> (0, 0) at t in 0..1, each
+// point-to-point step taking an equal share of t.
+PointF pointOnClosedPath(const std::vector<PointF>& points, double t) {
+  std::vector<PointF> knots{PointF{0, 0}};
+  knots.insert(knots.end(), points.begin(), points.end());
+  const std::size_t count = knots.size();
+  if (count == 1 || t <= 0 || t >= 1) return knots.front();
+  const double scaled = t * static_cast<double>(count);
+  const auto segment = std::min(static_cast<std::size_t>(scaled), count - 1);
+  const double u = scaled - static_cast<double>(segment);
+  auto knot = [&](std::size_t i) { return knots[(i + count) % count]; };
+  return catmullRom(knot(segment + count - 1), knot(segment), knot(segment + 1), knot(segment + 2),
+                    u);
+}
+
+}  // namespace
+
+void PathAnimation::bindTarget() {
+  origin_ = {};
+  if (Object* driven = target()) {
+    origin_.x = driven->property("position.x").value_or(0);
+    origin_.y = driven->property("position.y").value_or(0);
+  }
+}
+
+void PathAnimation::apply(double easedT) {
+  Object* driven = target();
+  if (driven == nullptr) return;
+  const PointF offset = pointOnClosedPath(points, easedT);
+  Ref<Object> alive(driven);
+  driven->setProperty("position.x", origin_.x + offset.x);
+  if (alive) driven->setProperty("position.y", origin_.y + offset.y);
+}
+
+}  // namespace platform

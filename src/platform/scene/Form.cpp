@@ -1,0 +1,45 @@
+#include "platform/scene/Form.h"
+
+namespace platform {
+
+Form::Form(Object* owner) : Control(owner) {}
+
+void Form::setClientSize(float width, float height) {
+  setSize(width, height);
+  window_->setClientSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+void Form::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  window_->setCaption(caption_);
+}
+
+void Form::setFullScreen(bool fullScreen) {
+  fullScreen_ = fullScreen;
+  window_->setFullScreen(fullScreen);
+  // Full screen covers the display: the new client size is readable at once.
+  if (fullScreen) setSize(window_->screenSize().width, window_->screenSize().height);
+}
+
+void Form::setWindow(IWindowServices* window) {
+  window_ = window != nullptr ? window : &headlessWindow_;
+  // The window takes the form's current look at once.
+  window_->setCaption(caption_);
+  window_->setClientSize(static_cast<int>(width()), static_cast<int>(height()));
+  if (fullScreen_) window_->setFullScreen(true);
+}
+
+void Form::resized() {
+  Control::resized();
+  onResize(this);
+}
+
+Form* formOf(Object* object) {
+  Form* found = nullptr;
+  for (Object* o = object; o != nullptr; o = o->parent()) {
+    if (auto* form = dynamic_cast<Form*>(o)) found = form;
+  }
+  return found;
+}
+
+}  // namespace platform
