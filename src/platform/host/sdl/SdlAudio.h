@@ -1,0 +1,81 @@
+// Sound on SDL2_mixer. Each loaded sound (one per media player) plays on a channel of its own,
+// so any number of players sound together, each at its own volume. A file is decoded once into
+// memory and shared by every player that loads the same path. stop() pauses and keeps the
+// position; only setPosition() moves it (0 rewinds). When the audio device cannot be opened the
+// back end stays silent: nothing loads, so every player stays without media.
+//
+// One SdlAudio at a time: the mixer's channels belong to the whole program.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Media.h"
+
+struct Mix_Chunk;
+
+namespace platform::sdl {
+
+class SdlAudio final : public IAudioBackend {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // False when the device could not be opened (the back end is then silent).
+  bool isOpen() const { return open_; }
+
+  SoundId load(const std::string& fileName) override;
+  void unload(SoundId sound) override;
+  void play(SoundId sound) override;
+  void stop(SoundId sound) override;
+  bool isPlaying(SoundId sound) const override;
+  double position(SoundId sound) const override;
+  void setPosition(SoundId sound, double seconds) override;
+  void setVolume(SoundId sound, float volume) override;
+
+  // The mixer channel of a loaded sound, -1 for none (diagnostics and tests).
+  int channelOf(SoundId sound) const;
+  double lengthOf(SoundId sound) const;  // seconds
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+  enum class Phase { Idle, Playing, Paused };
+  struct Sound {
+    std::shared_ptr<Mix_Chunk> chunk;
+    int channel = -1;
+    Phase phase = Phase::Idle;
+    double offset = 0;           // seconds: where the current run began, or the kept position
+    Clock::time_point runStart;  // when the current run (or resumed part) began
+    ChunkPtr tail;               // the part of the chunk from `offset`, when it is not 0
+  };
+
+  std::shared_ptr<Mix_Chunk> decode(const std::string& fileName);
+  int takeChannel();
+  Sound* find(SoundId sound);
+  const Sound* find(SoundId sound) const;
+  void settle(Sound& sound);
+  bool reachedEnd(const Sound& sound) const;
+  double length(const Mix_Chunk& chunk) const;
+  void startRun(Sound& sound);
+  void halt(Sound& sound);
+
+  bool open_ = false;
+  int frequency_ = 0;
+  int bytesPerFrame_ = 0;
+  int channelCount_ = 0;
+  std::vector<int> freeChannels_;
+  std::map<std::string, std::weak_ptr<Mix_Chunk>> chunks_;  // by path
+  std::map<SoundId, Sound> sounds_;
+  SoundId nextId_ = 1;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,14 @@
+// The sfxr-style effect synthesiser: every sound effect of the catalog, made of a few layers of
+// swept, arpeggiated or filtered oscillators under simple envelopes.
+#pragma once
+
+#include <string_view>
+
+#include "Synth.h"
+
+namespace soundgen {
+
+// Returns an empty buffer for a name that has no recipe.
+Samples renderEffect(std::string_view name);
+
+}  // namespace soundgen
