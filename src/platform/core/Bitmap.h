@@ -18,8 +18,8 @@ namespace platform {
 
 class Bitmap {
  public:
-  Bitmap() = default;                   // 0 x 0
-  Bitmap(int width, int height);        // every pixel fully transparent
+  Bitmap() = default;                                          // 0 x 0
+  Bitmap(int width, int height);                               // every pixel fully transparent
   static Bitmap fromPng(std::span<const std::uint8_t> bytes);  // throws Exception on bad data
   static Bitmap fromFile(const std::string& path);             // PNG file; throws on failure
 

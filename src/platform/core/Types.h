@@ -56,10 +56,18 @@ inline constexpr AlphaColor Black = 0xFF000000;
 inline constexpr AlphaColor White = 0xFFFFFFFF;
 }  // namespace colors
 
-inline constexpr std::uint8_t alphaOf(AlphaColor c) { return static_cast<std::uint8_t>(c >> 24); }
-inline constexpr std::uint8_t redOf(AlphaColor c) { return static_cast<std::uint8_t>(c >> 16); }
-inline constexpr std::uint8_t greenOf(AlphaColor c) { return static_cast<std::uint8_t>(c >> 8); }
-inline constexpr std::uint8_t blueOf(AlphaColor c) { return static_cast<std::uint8_t>(c); }
+inline constexpr std::uint8_t alphaOf(AlphaColor c) {
+  return static_cast<std::uint8_t>(c >> 24);
+}
+inline constexpr std::uint8_t redOf(AlphaColor c) {
+  return static_cast<std::uint8_t>(c >> 16);
+}
+inline constexpr std::uint8_t greenOf(AlphaColor c) {
+  return static_cast<std::uint8_t>(c >> 8);
+}
+inline constexpr std::uint8_t blueOf(AlphaColor c) {
+  return static_cast<std::uint8_t>(c);
+}
 inline constexpr AlphaColor makeColor(std::uint8_t a, std::uint8_t r, std::uint8_t g,
                                       std::uint8_t b) {
   return (AlphaColor{a} << 24) | (AlphaColor{r} << 16) | (AlphaColor{g} << 8) | AlphaColor{b};
