@@ -64,14 +64,20 @@ const std::vector<Animation*>& Animation::all() {
   return registry();
 }
 
-void Animation::stepAll(double seconds) {
+void Animation::stepAll(double seconds, const StepGuard& guard) {
   freeFinishedFades();
   std::vector<Ref<Animation>> moving;
   for (Animation* animation : registry()) {
     if (animation->running_ && !animation->paused_) moving.emplace_back(animation);
   }
   for (const Ref<Animation>& animation : moving) {
-    if (Animation* alive = animation.get()) alive->step(seconds);
+    Animation* alive = animation.get();
+    if (alive == nullptr) continue;
+    if (guard) {
+      guard([&] { alive->step(seconds); });
+    } else {
+      alive->step(seconds);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +69,10 @@ class Animation : public Object {
   static const std::vector<Animation*>& all();
   // Steps every running animation by `seconds`; safe against animations freed, created or
   // re-parented by the callbacks.
-  static void stepAll(double seconds);
+  // `guard`, when given, runs each animation's step, so that a failure in one animation's
+  // handlers does not keep the others from stepping.
+  using StepGuard = std::function<void(const std::function<void()>&)>;
+  static void stepAll(double seconds, const StepGuard& guard = {});
 
  protected:
   // Resolves what it drives on its current parent (called by start()).

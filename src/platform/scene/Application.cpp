@@ -195,7 +195,7 @@ void Application::fireDueTimers() {
 }
 
 void Application::stepAnimations(double seconds) {
-  guarded([&] { Animation::stepAll(seconds); });
+  Animation::stepAll(seconds, [this](const std::function<void()>& step) { guarded(step); });
 }
 
 void Application::paint(Canvas& canvas) {
