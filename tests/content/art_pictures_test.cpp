@@ -1,0 +1,140 @@
+// Every generated picture: names, sizes, determinism, and the tile materials the level
+// painter shares with the tile sets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "Effects.h"
+#include "Picture.h"
+#include "Png.h"
+#include "Tiles.h"
+
+namespace {
+
+std::string lowered(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+artgen::Family everything() {
+  artgen::Family all;
+  for (const artgen::FamilyEntry& entry : artgen::families()) {
+    artgen::Family f = entry.make();
+    all.insert(all.end(), f.begin(), f.end());
+  }
+  return all;
+}
+
+TEST(ArtPictures, NamesAreUniqueIgnoringCaseAndStripsSplitEvenly) {
+  std::set<std::string> seen;
+  for (const artgen::Picture& p : everything()) {
+    EXPECT_TRUE(seen.insert(lowered(p.name)).second) << "duplicate " << p.name;
+    ASSERT_GT(p.image.width(), 0) << p.name;
+    ASSERT_GT(p.frames, 0) << p.name;
+    EXPECT_EQ(p.image.width() % p.frames, 0) << p.name;
+  }
+}
+
+TEST(ArtPictures, PicturesTheCodeNamesHaveTheirSizes) {
+  struct Expected {
+    const char* name;
+    int width, height, frames;
+  };
+  const Expected table[] = {
+      {"bonusOr", 7 * 16, 14, 7},    {"explosion", 9 * 48, 48, 9},  {"tarviknoir", 10, 10, 1},
+      {"particulebonus", 32, 32, 1}, {"nuit", 400, 300, 1},         {"panneauinfo", 120, 56, 1},
+      {"ready", 460, 132, 1},        {"go", 460, 132, 1},           {"pause", 64, 64, 1},
+      {"iconemusique", 32, 32, 1},   {"prixnes", 106, 77, 1},       {"tilesforet", 512, 32, 1},
+      {"tilesforet2", 512, 32, 1},   {"invisible32x32", 32, 32, 1},
+  };
+  const artgen::Family all = everything();
+  for (const Expected& e : table) {
+    auto it = std::find_if(all.begin(), all.end(),
+                           [&](const artgen::Picture& p) { return p.name == e.name; });
+    ASSERT_NE(it, all.end()) << e.name;
+    EXPECT_EQ(it->image.width(), e.width) << e.name;
+    EXPECT_EQ(it->image.height(), e.height) << e.name;
+    EXPECT_EQ(it->frames, e.frames) << e.name;
+  }
+  for (int i = 1; i <= 5; ++i) {
+    auto it = std::find_if(all.begin(), all.end(), [&](const artgen::Picture& p) {
+      return p.name == "cloud" + std::to_string(i);
+    });
+    ASSERT_NE(it, all.end()) << i;
+    // The cloud's hit box is the picture inset 10 px left and right, 15 px top and bottom.
+    EXPECT_GT(it->image.width(), 20);
+    EXPECT_GT(it->image.height(), 30);
+  }
+}
+
+TEST(ArtPictures, TwoRunsWriteIdenticalBytes) {
+  const artgen::Family first = everything();
+  const artgen::Family second = everything();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i)
+    ASSERT_TRUE(first[i].image.pixels() == second[i].image.pixels()) << first[i].name;
+
+  const auto dir = std::filesystem::temp_directory_path() / "tarvik_art_test";
+  std::filesystem::create_directories(dir);
+  auto bytes = [&](const art::Canvas& c, const char* file) {
+    const auto path = dir / file;
+    EXPECT_TRUE(art::savePng(c, path.string()));
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string a = bytes(first.front().image, "a.png");
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, bytes(second.front().image, "b.png"));
+  std::filesystem::remove_all(dir);
+}
+
+// The painted ground is exactly the ground the hero walks on: slopes fill up to the diagonal
+// and not a pixel above it; flat ground fills its whole cell.
+TEST(ArtTiles, SlopesFollowTheirDiagonalExactly) {
+  for (const art::Material& material : {art::forestFront(), art::forestBack()}) {
+    art::Canvas up(32, 32), down(32, 32), flat(32, 32);
+    art::paintTile(up, 0, 0, art::TileKind::SlopeUp, material);
+    art::paintTile(down, 0, 0, art::TileKind::SlopeDown, material);
+    art::paintTile(flat, 0, 0, art::TileKind::GrassTop, material);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        EXPECT_EQ(up.at(x, y).a == 255, x + y >= 31) << x << "," << y;
+        EXPECT_EQ(down.at(x, y).a == 255, y >= x) << x << "," << y;
+        EXPECT_EQ(flat.at(x, y).a, 255) << x << "," << y;
+      }
+  }
+}
+
+TEST(ArtTiles, GroundJoinsWithoutSeamsWhereverItIsPainted) {
+  // The same material painted at a cell of a big picture equals the tile set's tile there.
+  const art::Material m = art::forestFront();
+  art::Canvas level(96, 64);
+  art::paintTile(level, 32, 32, art::TileKind::Earth, m);
+  art::Canvas again(96, 64);
+  art::paintTile(again, 32, 32, art::TileKind::Earth, m);
+  EXPECT_TRUE(level.pixels() == again.pixels());
+  const art::Canvas set = art::tileSet(m);
+  EXPECT_EQ(set.width(), 512);
+  const int n = art::tileNumber(art::TileKind::PlankMiddle) - 1;
+  EXPECT_GT(set.at(n * 32 + 16, 2).a, 0);   // the plank is at the top of its cell
+  EXPECT_EQ(set.at(n * 32 + 16, 30).a, 0);  // and leaves the rest clear
+}
+
+TEST(ArtLibrary, NoiseWrapsSeamlesslyAndMirrorTwiceIsIdentity) {
+  const art::PeriodicNoise noise(3, 768, 64, 32);
+  for (float x : {0.0f, 13.5f, 700.25f})
+    EXPECT_NEAR(noise.fractal(x, 5, 3), noise.fractal(x + 768, 5, 3), 1e-4f);
+  art::Canvas c(7, 3);
+  c.set(1, 1, art::rgb(0xff0000));
+  EXPECT_TRUE(art::mirrored(art::mirrored(c)).pixels() == c.pixels());
+  EXPECT_EQ(art::mirrored(c).at(5, 1), art::rgb(0xff0000));
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "Picture.h"
+
+namespace artgen {
+
+const std::vector<FamilyEntry>& families() {
+  static const std::vector<FamilyEntry> kFamilies{
+      {"hero", heroPictures},  {"effects", effectPictures}, {"interface", interfacePictures},
+      {"items", itemPictures}, {"forest", forestPictures},
+  };
+  return kFamilies;
+}
+
+}  // namespace artgen

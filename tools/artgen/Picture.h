@@ -1,0 +1,33 @@
+// A generated picture: its resource name (the PNG file's base name) and its pixels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace artgen {
+
+struct Picture {
+  std::string name;  // resource name, written as name + ".png"
+  art::Canvas image;
+  int frames = 1;  // frames in the one-row strip
+};
+
+using Family = std::vector<Picture>;
+
+// Every family of pictures, in the order they are written and shown on contact sheets.
+struct FamilyEntry {
+  const char* name;
+  Family (*make)();
+};
+
+Family heroPictures();
+Family effectPictures();
+Family itemPictures();
+Family interfacePictures();
+Family forestPictures();
+
+const std::vector<FamilyEntry>& families();
+
+}  // namespace artgen

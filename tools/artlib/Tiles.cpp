@@ -1,0 +1,200 @@
+#include "Tiles.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Effects.h"
+
+namespace art {
+
+namespace {
+
+// Tile set order; new kinds go at the end so existing tile numbers never change.
+constexpr std::array<TileKind, 13> kKinds{
+    TileKind::GrassTop,   TileKind::Earth,     TileKind::SlopeUp,    TileKind::SlopeDown,
+    TileKind::Stone,      TileKind::StoneTop,  TileKind::PlankLeft,  TileKind::PlankMiddle,
+    TileKind::PlankRight, TileKind::GrassLeft, TileKind::GrassRight, TileKind::EarthLeft,
+    TileKind::EarthRight};
+
+bool grassOnTop(TileKind kind) {
+  return kind != TileKind::Earth && kind != TileKind::EarthLeft && kind != TileKind::EarthRight;
+}
+
+// Distance of a pixel from the exposed side of the cell (large when no side is exposed).
+int distanceFromSide(TileKind kind, int lx) {
+  if (kind == TileKind::GrassLeft || kind == TileKind::EarthLeft) return lx;
+  if (kind == TileKind::GrassRight || kind == TileKind::EarthRight) return kTileSize - 1 - lx;
+  return kTileSize;
+}
+
+// Earth: soft darker veins from seamless noise, with small pebbles lit from the top left.
+// Everything follows the absolute position, so cells painted anywhere join up.
+Rgba earthAt(const Material& m, int x, int y) {
+  static const PeriodicNoise veins(97, 512, 512, 16);
+  const float n = veins.fractal(static_cast<float>(x + m.seed * 31), static_cast<float>(y), 2);
+  // One possible pebble per 8 x 8 block, 3 x 2 pixels.
+  const int bx = x >> 3, by = y >> 3;
+  const float pick = hashUnit(m.seed + 9, bx, by);
+  if (pick > 0.55f) {
+    const int px = (bx << 3) + static_cast<int>(hashUnit(m.seed + 10, bx, by) * 5.0f);
+    const int py = (by << 3) + static_cast<int>(hashUnit(m.seed + 11, bx, by) * 6.0f);
+    if (x >= px && x < px + 3 && y >= py && y < py + 2)
+      return y == py ? m.ground.light : m.ground.shadow;
+    if (x >= px && x < px + 3 && y == py + 2) return m.ground.dark;
+  }
+  if (n > 0.66f) return ditherOn(x, y, (n - 0.66f) * 6.0f) ? m.ground.dark : m.ground.shadow;
+  if (n > 0.52f) return ditherOn(x, y, (n - 0.52f) * 10.0f) ? m.ground.shadow : m.ground.base;
+  return m.ground.base;
+}
+
+// Depth below the surface of a pixel of the cell (negative = above the surface, i.e. empty).
+int depthBelowSurface(TileKind kind, int lx, int ly) {
+  switch (kind) {
+    case TileKind::GrassTop:
+    case TileKind::GrassLeft:
+    case TileKind::GrassRight:
+    case TileKind::StoneTop:
+      return ly;
+    case TileKind::SlopeUp:
+      return lx + ly - (kTileSize - 1);
+    case TileKind::SlopeDown:
+      return ly - lx;
+    default:
+      return kTileSize;
+  }
+}
+
+// Grass: a band below the surface with a ragged lower edge.
+bool paintGrass(Canvas& c, const Material& m, int x, int y, int depth) {
+  const int band = 5 + static_cast<int>(hashUnit(m.seed + 3, x / 2, 0) * 3.0f);
+  // Nothing grows above the surface: the drawn ground is exactly the ground walked on.
+  if (depth < 0) return false;
+  if (depth > band) return false;
+  Rgba tone = depth <= 1 ? m.grass.light : m.grass.base;
+  if (depth == band)
+    tone = m.grass.dark;
+  else if (depth >= band - 2)
+    tone = m.grass.shadow;
+  c.set(x, y, tone);
+  return true;
+}
+
+void paintGround(Canvas& c, int x, int y, TileKind kind, const Material& m) {
+  for (int ly = 0; ly < kTileSize; ++ly)
+    for (int lx = 0; lx < kTileSize; ++lx) {
+      const int px = x + lx, py = y + ly;
+      const int depth = depthBelowSurface(kind, lx, ly);
+      const int side = distanceFromSide(kind, lx);
+      // On an exposed side the grass hangs over the edge a little way, ragged.
+      const int overhang = 8 + static_cast<int>(hashUnit(m.seed + 17, 0, py / 3) * 6.0f);
+      if (grassOnTop(kind) && side <= 2 && depth < overhang && depth >= 0) {
+        c.set(px, py, side == 0 ? m.grass.shadow : m.grass.base);
+        continue;
+      }
+      if (grassOnTop(kind) && paintGrass(c, m, px, py, depth)) continue;
+      if (depth < 0) continue;
+      // The exposed side: a dark rim, then a shaded band.
+      if (side == 0)
+        c.set(px, py, m.ground.dark);
+      else if (side <= 2)
+        c.set(px, py, m.ground.shadow);
+      else
+        c.set(px, py, earthAt(m, px, py));
+    }
+}
+
+void paintStone(Canvas& c, int x, int y, bool mossy, const Material& m) {
+  for (int ly = 0; ly < kTileSize; ++ly)
+    for (int lx = 0; lx < kTileSize; ++lx) {
+      const int px = x + lx, py = y + ly;
+      // Blocks of 16 x 16, every other row offset by half a block.
+      const int row = py / 16;
+      const int bx = (px + (row % 2) * 8) % 16, by = py % 16;
+      Rgba tone = m.rock.base;
+      if (bx == 15 || by == 15)
+        tone = m.rock.dark;
+      else if (bx == 0 || by == 0)
+        tone = m.rock.light;
+      else if (bx == 14 || by == 14)
+        tone = m.rock.shadow;
+      else if (hashUnit(m.seed + 11, px / 2, py / 2) > 0.86f)
+        tone = m.rock.shadow;
+      c.set(px, py, tone);
+      if (mossy) paintGrass(c, m, px, py, ly - 0);
+    }
+}
+
+void paintPlank(Canvas& c, int x, int y, TileKind kind, const Material& m) {
+  constexpr int kThickness = 12;
+  const bool left = kind == TileKind::PlankLeft, right = kind == TileKind::PlankRight;
+  Mask plank(c.width(), c.height());
+  const int x0 = x + (left ? 2 : 0), x1 = x + kTileSize - (right ? 2 : 0);
+  for (int py = y; py < y + kThickness; ++py)
+    for (int px = x0; px < x1; ++px) plank.set(px, py);
+  paintShaded(c, plank, m.plank, {1, 2, false});
+  for (int px = x0; px < x1; ++px) {
+    if (hashUnit(m.seed + 13, px / 6, 0) > 0.7f) c.set(px, y + 5, m.plank.shadow);
+  }
+  // Nails near the ends of each piece, and a bracket under the outer pieces.
+  c.set(x0 + 3, y + 3, m.rock.light);
+  c.set(x1 - 4, y + 3, m.rock.light);
+  for (int px = x0; px < x1; ++px) c.set(px, y + kThickness, m.plank.dark);
+  if (left || right) {
+    Mask bracket(c.width(), c.height());
+    const int bx = left ? x + 6 : x + kTileSize - 10;
+    for (int py = y + kThickness; py < y + 22; ++py)
+      for (int px = bx; px < bx + 4; ++px) bracket.set(px, py);
+    paintShaded(c, bracket, m.plank, {1, 1, false});
+  }
+}
+
+}  // namespace
+
+Material forestFront() {
+  return {palette::earth, palette::tunic, palette::stone, palette::wood, 21};
+}
+
+Material forestBack() {
+  // Back plane: the same materials, darker and closer to the leaf shadows.
+  auto dim = [](const Ramp& r) {
+    const Rgba shade = palette::leaf.dark;
+    return Ramp{mix(r.dark, shade, 0.3f), mix(r.shadow, shade, 0.35f), mix(r.base, shade, 0.35f),
+                mix(r.light, shade, 0.35f)};
+  };
+  return {dim(palette::earth), dim(palette::leaf), dim(palette::stone), dim(palette::wood), 22};
+}
+
+void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material) {
+  switch (kind) {
+    case TileKind::Empty:
+      return;
+    case TileKind::Stone:
+    case TileKind::StoneTop:
+      paintStone(canvas, x, y, kind == TileKind::StoneTop, material);
+      return;
+    case TileKind::PlankLeft:
+    case TileKind::PlankMiddle:
+    case TileKind::PlankRight:
+      paintPlank(canvas, x, y, kind, material);
+      return;
+    default:
+      paintGround(canvas, x, y, kind, material);
+  }
+}
+
+int tileNumber(TileKind kind) {
+  for (std::size_t i = 0; i < kKinds.size(); ++i)
+    if (kKinds[i] == kind) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+Canvas tileSet(const Material& material) {
+  Canvas set(512, kTileSize);
+  for (TileKind kind : kKinds) {
+    const int n = tileNumber(kind) - 1;
+    paintTile(set, (n % 16) * kTileSize, (n / 16) * kTileSize, kind, material);
+  }
+  return set;
+}
+
+}  // namespace art

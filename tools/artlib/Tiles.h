@@ -1,0 +1,49 @@
+// Terrain materials: paints one tile kind into a 32 x 32 cell of any canvas, so the tile sets
+// and the painted level pictures share the same ground. Textures are computed from the
+// absolute pixel position, so neighbouring cells join without seams.
+#pragma once
+
+#include <cstdint>
+
+#include "Canvas.h"
+#include "Palette.h"
+
+namespace art {
+
+inline constexpr int kTileSize = 32;
+
+enum class TileKind {
+  Empty,
+  GrassTop,    // ground with grass on its top edge
+  Earth,       // ground fill
+  GrassLeft,   // grass-topped ground ending on its left side (a cliff edge)
+  GrassRight,  // the same, ending on its right side
+  EarthLeft,   // ground fill whose left side is exposed
+  EarthRight,  // ground fill whose right side is exposed
+  SlopeUp,     // surface rises 1 px per px to the right, from the bottom-left corner
+  SlopeDown,   // surface falls 1 px per px to the right, from the top-left corner
+  Stone,       // stone blocks
+  StoneTop,    // stone blocks with moss on top
+  PlankLeft,   // wooden platform pieces (the plank fills the cell's top 12 rows)
+  PlankMiddle,
+  PlankRight,
+};
+
+struct Material {
+  Ramp ground, grass, rock, plank;
+  std::uint32_t seed = 1;
+};
+
+// The forest's front-plane ground, and the flatter, darker back-plane version.
+Material forestFront();
+Material forestBack();
+
+// Paints the tile kind into the cell whose top-left pixel is (x, y).
+void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material);
+
+// Tile number (from 1, row by row, 16 per line in a 512-wide set) of each kind in our tile sets.
+int tileNumber(TileKind kind);
+// A tile set picture (512 x 32): every kind at its number.
+Canvas tileSet(const Material& material);
+
+}  // namespace art
