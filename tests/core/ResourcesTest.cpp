@@ -47,14 +47,14 @@ TEST_F(Resources, ARegisteredResourceHidesAnEmbeddedOne) {
 }
 
 TEST_F(Resources, AMissingNameFailsNamingIt) {
-  EXPECT_FALSE(resourceExists("ForetOuest"));
+  EXPECT_FALSE(resourceExists("NoSuchLevel9"));
   try {
-    openResource("ForetOuest");
+    openResource("NoSuchLevel9");
     FAIL() << "no failure";
   } catch (const ResourceNotFound& error) {
-    EXPECT_STREQ(error.what(), "Resource ForetOuest not found");
+    EXPECT_STREQ(error.what(), "Resource NoSuchLevel9 not found");
   }
-  EXPECT_THROW(readResourceText("ForetOuest"), ResourceNotFound);
+  EXPECT_THROW(readResourceText("NoSuchLevel9"), ResourceNotFound);
 }
 
 TEST_F(Resources, TextIsReadAsLinesJoinedWithLineFeeds) {

@@ -3,12 +3,20 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/core/Errors.h"
 
 namespace platform {
 namespace {
+
+// Every pixel store and every change gets a number no other picture content ever had, so a
+// texture cache keyed on it can never mistake a new picture for a freed one.
+std::uint64_t freshVersion() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
 
 // Converts a decoded surface to our pixel layout, freeing it.
 Bitmap bitmapFromSurface(SDL_Surface* decoded, const std::string& what) {
@@ -91,7 +99,7 @@ std::uint32_t* Bitmap::mutableData() {
     return nullptr;
   }
   detach();
-  ++pixels_->version;
+  pixels_->version = freshVersion();
   return pixels_->argb.data();
 }
 
@@ -111,7 +119,7 @@ void Bitmap::setSize(int width, int height) {
   fresh->height = height;
   fresh->argb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                      colors::Null);
-  fresh->version = pixels_ ? pixels_->version + 1 : 0;
+  fresh->version = freshVersion();
   pixels_ = std::move(fresh);
 }
 

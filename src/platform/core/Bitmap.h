@@ -43,7 +43,8 @@ class Bitmap {
   // Replaces this picture's content with src's (Assign): shares until one changes.
   void assign(const Bitmap& src) { *this = src; }
 
-  // Identity of the pixel store and its change counter, for texture caches.
+  // Identity of the pixel store, and a version number that no other content of any picture
+  // ever had (it changes with every change), for texture caches.
   std::uintptr_t pixelsId() const;
   std::uint64_t version() const;
 

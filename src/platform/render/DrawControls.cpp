@@ -1,0 +1,237 @@
+// The own look of each kind of control, in its own units.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/SceneRenderer.h"
+
+namespace platform::render {
+
+namespace {
+
+// The default look of a push button.
+constexpr AlphaColor kButtonFace = 0xFFE1E1E1;
+constexpr AlphaColor kButtonBorder = 0xFFADADAD;
+constexpr float kButtonRadius = 3;
+
+AlphaColor mix(AlphaColor from, AlphaColor to, float t) {
+  const auto channel = [t](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+  };
+  return makeColor(channel(alphaOf(from), alphaOf(to)), channel(redOf(from), redOf(to)),
+                   channel(greenOf(from), greenOf(to)), channel(blueOf(from), blueOf(to)));
+}
+
+// A two-stop linear gradient's colour at a point of `shape`: the point is projected on the
+// line from startPoint to stopPoint (fractions of the shape's size), then placed between the
+// stops' offsets.
+AlphaColor linearGradientAt(const Gradient& gradient, const RectF& shape, PointF p) {
+  const float fx = shape.width() > 0 ? (p.x - shape.left) / shape.width() : 0;
+  const float fy = shape.height() > 0 ? (p.y - shape.top) / shape.height() : 0;
+  const float dx = gradient.stopPoint.x - gradient.startPoint.x;
+  const float dy = gradient.stopPoint.y - gradient.startPoint.y;
+  const float lengthSquared = dx * dx + dy * dy;
+  const float along =
+      lengthSquared > 0
+          ? ((fx - gradient.startPoint.x) * dx + (fy - gradient.startPoint.y) * dy) / lengthSquared
+          : 0;
+  const float span = gradient.stop.offset - gradient.start.offset;
+  const float t = span > 0 ? (along - gradient.start.offset) / span : (along < 0.5f ? 0.f : 1.f);
+  return mix(gradient.start.color, gradient.stop.color, std::clamp(t, 0.0f, 1.0f));
+}
+
+// Moves a local point so that it lands on a whole output pixel when the matrix neither rotates
+// nor skews (text stays sharp).
+PointF snapToPixel(PointF p, const Matrix& matrix) {
+  if (matrix.m12 != 0 || matrix.m21 != 0 || matrix.m11 == 0 || matrix.m22 == 0) return p;
+  const PointF mapped = matrix.map(p);
+  return {p.x + (std::round(mapped.x) - mapped.x) / matrix.m11,
+          p.y + (std::round(mapped.y) - mapped.y) / matrix.m22};
+}
+
+float alignedOffset(TextAlign align, float room, float size) {
+  switch (align) {
+    case TextAlign::Leading:
+      return 0;
+    case TextAlign::Center:
+      return (room - size) / 2;
+    case TextAlign::Trailing:
+      return room - size;
+  }
+  return 0;
+}
+
+}  // namespace
+
+RectF imageDestination(const Image& image) {
+  const RectF bounds = image.boundsRect();
+  const auto pictureWidth = static_cast<float>(image.bitmap().width());
+  const auto pictureHeight = static_cast<float>(image.bitmap().height());
+  switch (image.wrapMode) {
+    case ImageWrapMode::Fit: {
+      if (pictureWidth <= 0 || pictureHeight <= 0) return bounds;
+      const float scale = std::min(bounds.width() / pictureWidth, bounds.height() / pictureHeight);
+      const float width = pictureWidth * scale;
+      const float height = pictureHeight * scale;
+      return RectF::fromXYWH((bounds.width() - width) / 2, (bounds.height() - height) / 2, width,
+                             height);
+    }
+    case ImageWrapMode::Original:
+      return RectF::fromXYWH(0, 0, pictureWidth, pictureHeight);
+    case ImageWrapMode::Stretch:
+    case ImageWrapMode::Tile:
+      return bounds;
+  }
+  return bounds;
+}
+
+void SceneRenderer::drawOwn(Control& control, const DrawState& state) {
+  if (const auto* image = control.as<Image>()) {
+    drawImage(*image, state);
+  } else if (const auto* rectangle = control.as<Rectangle>()) {
+    drawRectangle(*rectangle, state);
+  } else if (const auto* label = control.as<Label>()) {
+    drawText(label->text(), label->textSettings, label->boundsRect(), state);
+  } else if (const auto* button = control.as<Button>()) {
+    drawButton(*button, state);
+  } else if (const auto* form = control.as<Form>()) {
+    drawForm(*form, state);
+  }
+}
+
+void SceneRenderer::drawImage(const Image& image, const DrawState& state) {
+  const Bitmap& bitmap = image.bitmap();
+  if (bitmap.isEmpty()) return;
+  if (image.wrapMode == ImageWrapMode::Tile) {
+    drawTiledPicture(bitmap, image.boundsRect(), state);
+    return;
+  }
+  const RectF source = RectF::fromXYWH(0, 0, static_cast<float>(bitmap.width()),
+                                       static_cast<float>(bitmap.height()));
+  drawPicture(bitmap, source, imageDestination(image), image.boundsRect(), 1, state,
+              Sampling::Nearest);
+}
+
+void SceneRenderer::drawRectangle(const Rectangle& rectangle, const DrawState& state) {
+  const StrokeBrush& stroke = rectangle.stroke;
+  const bool stroked = stroke.kind != BrushKind::None && stroke.thickness > 0;
+  // The stroke is centred on the shape's edge, and the shape is inset by half the stroke so that
+  // the whole drawing stays inside the control.
+  const float inset = stroked ? stroke.thickness / 2 : 0;
+  const RectF shape{inset, inset, rectangle.width() - inset, rectangle.height() - inset};
+  if (shape.width() <= 0 || shape.height() <= 0) return;
+
+  float rx = rectangle.xRadius;
+  float ry = rectangle.yRadius;
+  if (rectangle.as<RoundRect>() != nullptr) rx = ry = std::min(shape.width(), shape.height()) / 2;
+  const float scale = pixelScale(state.matrix);
+  const auto* callout = rectangle.as<CalloutRectangle>();
+  const std::vector<PointF> outline =
+      callout != nullptr
+          ? calloutOutline(shape, rx, ry, callout->calloutLength, callout->calloutWidth, scale)
+          : roundedRectOutline(shape, rx, ry, scale);
+
+  fillShape(rectangle.fill, shape, outline, state);
+  if (!stroked) return;
+  Mesh mesh;
+  if (stroke.kind == BrushKind::Gradient) {
+    addClosedStroke(mesh, outline, stroke.thickness, state.matrix, [&](PointF p) {
+      return shade(linearGradientAt(stroke.gradient, shape, p), 1, state);
+    });
+  } else {
+    const SDL_Color color = shade(stroke.color, 1, state);
+    addClosedStroke(mesh, outline, stroke.thickness, state.matrix,
+                    [color](PointF) { return color; });
+  }
+  drawMesh(mesh);
+}
+
+void SceneRenderer::fillShape(const Brush& fill, const RectF& shape,
+                              const std::vector<PointF>& outline, const DrawState& state) {
+  Mesh mesh;
+  switch (fill.kind) {
+    case BrushKind::None:
+      return;
+    case BrushKind::Solid: {
+      const SDL_Color color = shade(fill.color, 1, state);
+      addConvexFill(mesh, outline, state.matrix, [color](PointF) { return color; });
+      break;
+    }
+    case BrushKind::Gradient:
+      if (fill.gradient.style == GradientStyle::Radial) {
+        addRadialFill(mesh, outline, state.matrix, shade(fill.gradient.start.color, 1, state),
+                      shade(fill.gradient.stop.color, 1, state));
+      } else {
+        addConvexFill(mesh, outline, state.matrix, [&](PointF p) {
+          return shade(linearGradientAt(fill.gradient, shape, p), 1, state);
+        });
+      }
+      break;
+    case BrushKind::Bitmap: {
+      // Picture fills cover the shape's rectangle (corners are not rounded).
+      const Bitmap& bitmap = fill.bitmap;
+      if (bitmap.isEmpty()) return;
+      const RectF whole = RectF::fromXYWH(0, 0, static_cast<float>(bitmap.width()),
+                                          static_cast<float>(bitmap.height()));
+      switch (fill.bitmapWrap) {
+        case BitmapWrapMode::Tile:
+          drawTiledPicture(bitmap, shape, state);
+          break;
+        case BitmapWrapMode::TileStretch:
+          drawPicture(bitmap, whole, shape, shape, 1, state, Sampling::Nearest);
+          break;
+        case BitmapWrapMode::TileOriginal:
+          drawPicture(bitmap, whole,
+                      RectF::fromXYWH(shape.left, shape.top, whole.width(), whole.height()), shape,
+                      1, state, Sampling::Nearest);
+          break;
+      }
+      return;
+    }
+  }
+  drawMesh(mesh);
+}
+
+void SceneRenderer::drawText(const std::string& text, const TextSettings& settings,
+                             const RectF& box, const DrawState& state) {
+  const float scale = pixelScale(state.matrix);
+  if (text.empty() || scale <= 0) return;
+  const float wrapWidth = settings.wordWrap ? box.width() : 0;
+  const Bitmap glyphs = text_.render(text, settings, wrapWidth, scale, settings.horzAlign);
+  if (glyphs.isEmpty()) return;
+  const TextureRef texture = textures_.get(glyphs, TextureVariant::Plain, Sampling::Linear);
+  if (!texture) return;
+  const float width = static_cast<float>(glyphs.width()) / scale;
+  const float height = static_cast<float>(glyphs.height()) / scale;
+  const PointF topLeft =
+      snapToPixel({box.left + alignedOffset(settings.horzAlign, box.width(), width),
+                   box.top + alignedOffset(settings.vertAlign, box.height(), height)},
+                  state.matrix);
+  Mesh mesh;
+  addQuad(mesh, RectF::fromXYWH(topLeft.x, topLeft.y, width, height), RectF{0, 0, 1, 1},
+          state.matrix, shade(settings.fontColor, 1, state));
+  drawMesh(mesh, texture.texture);
+}
+
+void SceneRenderer::drawButton(const Button& button, const DrawState& state) {
+  const RectF shape{0.5f, 0.5f, button.width() - 0.5f, button.height() - 0.5f};
+  if (shape.width() <= 0 || shape.height() <= 0) return;
+  const std::vector<PointF> outline =
+      roundedRectOutline(shape, kButtonRadius, kButtonRadius, pixelScale(state.matrix));
+  Brush face;
+  face.color = kButtonFace;
+  fillShape(face, shape, outline, state);
+  Mesh border;
+  const SDL_Color borderColor = shade(kButtonBorder, 1, state);
+  addClosedStroke(border, outline, 1, state.matrix, [borderColor](PointF) { return borderColor; });
+  drawMesh(border);
+  drawText(button.text(), button.textSettings, button.boundsRect(), state);
+}
+
+void SceneRenderer::drawForm(const Form& form, const DrawState& state) {
+  Brush background;
+  background.color = form.fill;
+  const RectF bounds = form.boundsRect();
+  fillShape(background, bounds, roundedRectOutline(bounds, 0, 0, 1), state);
+}
+
+}  // namespace platform::render

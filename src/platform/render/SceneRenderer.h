@@ -1,0 +1,117 @@
+// Draws a scene tree through an SDL_Renderer (a window's, or a software one for snapshots).
+//
+// Each visible control is drawn in its parent's order (later = on top) with its absolute
+// matrix (position, rotation about its centre, scale from its top-left corner) and the product
+// of its ancestors' opacities applied per drawn element. Shapes, pictures and text are triangle
+// meshes; pictures use nearest-neighbour sampling so that scaled level art stays crisp.
+// Effects are cheap approximations: glow as a soft halo, inner glow as an additive flash, fill
+// colour and monochrome as colour modes of the subtree, pixelate through small render targets.
+#pragma once
+
+#include <SDL2/SDL_render.h>
+
+#include <functional>
+
+#include "platform/core/Bitmap.h"
+#include "platform/core/Types.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/TextEngine.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Control.h"
+#include "platform/scene/Effects.h"
+#include "platform/scene/Form.h"
+#include "platform/scene/Shapes.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/Widgets.h"
+
+namespace platform::render {
+
+// How the colours of a subtree are changed by a colour effect on it or an ancestor.
+enum class ColorMode {
+  Normal,
+  FillColor,  // every colour replaced by one, alpha kept
+  Grey,       // every colour replaced by its luma
+};
+
+struct DrawState {
+  Matrix matrix;  // local units -> output pixels
+  float opacity = 1;
+  ColorMode mode = ColorMode::Normal;
+  AlphaColor modeColor = colors::White;
+};
+
+class SceneRenderer {
+ public:
+  // Runs a paint handler; a host passes its guarded dispatch so that a failing handler is shown
+  // and drawing goes on.
+  using PaintGuard = std::function<void(const std::function<void()>&)>;
+
+  SceneRenderer(SDL_Renderer* renderer, TextEngine& text);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draws `root` and its subtree, root's top-left corner at the output's origin (the root's own
+  // position, rotation and scale are not applied), running paint handlers in z-order. Neither
+  // clears nor presents. Frees cached textures that were not drawn for a while.
+  void draw(Control& root);
+  void setPaintGuard(PaintGuard guard) { paintGuard_ = std::move(guard); }
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  TextureCache& textures() { return textures_; }
+
+  // Primitives shared by the shapes and the paint canvas.
+  SDL_Color shade(AlphaColor color, float opacity, const DrawState& state) const;
+  void drawMesh(const Mesh& mesh, SDL_Texture* texture = nullptr,
+                SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  // Part `source` (picture pixels) of a picture over `destination` (local units), cut to `clip`.
+  void drawPicture(const Bitmap& bitmap, const RectF& source, const RectF& destination,
+                   const RectF& clip, float opacity, const DrawState& state, Sampling sampling);
+  void drawTiledPicture(const Bitmap& bitmap, const RectF& area, const DrawState& state);
+
+ private:
+  struct ActiveEffects {
+    const GlowEffect* glow = nullptr;
+    const InnerGlowEffect* innerGlow = nullptr;
+    const FillRGBEffect* fillColor = nullptr;
+    bool monochrome = false;
+    const PixelateEffect* pixelate = nullptr;
+  };
+  static ActiveEffects activeEffects(const Control& control);
+  static void applyColorEffects(const ActiveEffects& effects, DrawState& state);
+
+  // Traversal (SceneRenderer.cpp).
+  void drawControl(Control& control, const DrawState& parent, bool isRoot);
+  void drawContent(Control& control, const DrawState& state, const ActiveEffects& effects);
+  void runPaintHandler(Control& control, const DrawState& state);
+
+  // Own look of each kind of control (DrawControls.cpp).
+  void drawOwn(Control& control, const DrawState& state);
+  void drawImage(const Image& image, const DrawState& state);
+  void drawRectangle(const Rectangle& rectangle, const DrawState& state);
+  void fillShape(const Brush& fill, const RectF& shape, const std::vector<PointF>& outline,
+                 const DrawState& state);
+  void drawText(const std::string& text, const TextSettings& settings, const RectF& box,
+                const DrawState& state);
+  void drawButton(const Button& button, const DrawState& state);
+  void drawForm(const Form& form, const DrawState& state);
+
+  // Effects (DrawEffects.cpp).
+  void drawGlow(Control& control, const DrawState& state, const GlowEffect& glow);
+  void drawInnerGlow(Control& control, const DrawState& state, const InnerGlowEffect& glow);
+  void drawPixelated(Control& control, const DrawState& state, const ActiveEffects& effects);
+  SDL_Texture* targetTexture(SDL_Texture*& slot, int width, int height);
+
+  SDL_Renderer* renderer_;
+  TextEngine& text_;
+  TextureCache textures_;
+  PaintGuard paintGuard_;
+  bool pixelating_ = false;
+  SDL_Texture* pixelateFull_ = nullptr;
+  SDL_Texture* pixelateSmall_ = nullptr;
+};
+
+// Where an image's picture lands in its own units for its wrap mode (Tile: the whole control).
+RectF imageDestination(const Image& image);
+
+}  // namespace platform::render

@@ -1,0 +1,185 @@
+#include "platform/render/TextureCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::render {
+
+namespace {
+
+// Textures not drawn for this many frames are freed.
+constexpr std::uint64_t kUnusedFramesBeforeFree = 180;
+
+Bitmap silhouetteOf(const Bitmap& source) {
+  Bitmap result(source.width(), source.height());
+  const std::uint32_t* in = source.data();
+  std::uint32_t* out = result.mutableData();
+  const std::size_t count = static_cast<std::size_t>(source.width()) * source.height();
+  for (std::size_t i = 0; i < count; ++i) out[i] = (in[i] & 0xFF000000u) | 0x00FFFFFFu;
+  return result;
+}
+
+Bitmap greyOf(const Bitmap& source) {
+  Bitmap result(source.width(), source.height());
+  const std::uint32_t* in = source.data();
+  std::uint32_t* out = result.mutableData();
+  const std::size_t count = static_cast<std::size_t>(source.width()) * source.height();
+  for (std::size_t i = 0; i < count; ++i) {
+    const AlphaColor c = in[i];
+    const auto luma =
+        static_cast<std::uint8_t>((299 * redOf(c) + 587 * greenOf(c) + 114 * blueOf(c)) / 1000);
+    out[i] = makeColor(alphaOf(c), luma, luma, luma);
+  }
+  return result;
+}
+
+// One pass of a box blur of radius r over a line of alpha values.
+void blurLine(const std::vector<int>& in, std::vector<int>& out, int r) {
+  const int n = static_cast<int>(in.size());
+  int sum = 0;
+  for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < n) ? in[i] : 0;
+  for (int i = 0; i < n; ++i) {
+    out[i] = sum / (2 * r + 1);
+    const int leaving = i - r;
+    const int entering = i + r + 1;
+    if (leaving >= 0) sum -= in[leaving];
+    if (entering < n) sum += in[entering];
+  }
+}
+
+// The picture's alpha, padded and blurred twice across and down, as a white silhouette whose
+// alpha is doubled so that the halo reads at small sizes.
+Bitmap haloOf(const Bitmap& source) {
+  const int pad = kHaloPadding;
+  const int width = source.width() + 2 * pad;
+  const int height = source.height() + 2 * pad;
+  std::vector<int> alpha(static_cast<std::size_t>(width) * height, 0);
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) {
+      alpha[static_cast<std::size_t>(y + pad) * width + x + pad] = alphaOf(source.pixel(x, y));
+    }
+  }
+  const int radius = pad / 2;
+  std::vector<int> line;
+  std::vector<int> blurred;
+  for (int pass = 0; pass < 2; ++pass) {
+    line.resize(width);
+    blurred.resize(width);
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(alpha.begin() + static_cast<std::ptrdiff_t>(y) * width, width, line.begin());
+      blurLine(line, blurred, radius);
+      std::copy_n(blurred.begin(), width, alpha.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    line.resize(height);
+    blurred.resize(height);
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) line[y] = alpha[static_cast<std::size_t>(y) * width + x];
+      blurLine(line, blurred, radius);
+      for (int y = 0; y < height; ++y) alpha[static_cast<std::size_t>(y) * width + x] = blurred[y];
+    }
+  }
+  Bitmap result(width, height);
+  std::uint32_t* out = result.mutableData();
+  for (std::size_t i = 0; i < alpha.size(); ++i) {
+    const auto a = static_cast<std::uint8_t>(std::min(alpha[i] * 2, 255));
+    out[i] = makeColor(a, 255, 255, 255);
+  }
+  return result;
+}
+
+Bitmap tileBlockOf(const Bitmap& source, int repeatX, int repeatY) {
+  Bitmap result(source.width() * repeatX, source.height() * repeatY);
+  for (int ty = 0; ty < repeatY; ++ty) {
+    for (int tx = 0; tx < repeatX; ++tx) {
+      result.copyFrom(source, RectI{0, 0, source.width(), source.height()}, tx * source.width(),
+                      ty * source.height());
+    }
+  }
+  return result;
+}
+
+int repeatsToReach(int size) {
+  return std::max(1, (kTileBlockSize + size - 1) / size);
+}
+
+}  // namespace
+
+Bitmap makeVariant(const Bitmap& source, TextureVariant variant, int* repeatX, int* repeatY) {
+  switch (variant) {
+    case TextureVariant::Plain:
+      return source;
+    case TextureVariant::Silhouette:
+      return silhouetteOf(source);
+    case TextureVariant::Grey:
+      return greyOf(source);
+    case TextureVariant::Halo:
+      return haloOf(source);
+    case TextureVariant::TileBlock: {
+      const int rx = repeatsToReach(source.width());
+      const int ry = repeatsToReach(source.height());
+      if (repeatX != nullptr) *repeatX = rx;
+      if (repeatY != nullptr) *repeatY = ry;
+      return tileBlockOf(source, rx, ry);
+    }
+  }
+  return source;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.ref.texture);
+}
+
+TextureRef TextureCache::get(const Bitmap& bitmap, TextureVariant variant, Sampling sampling) {
+  if (bitmap.isEmpty()) return {};
+  Entry& entry = entries_[Key{bitmap.pixelsId(), variant, sampling}];
+  entry.lastFrame = frame_;
+  const bool current = entry.ref.texture != nullptr && entry.version == bitmap.version() &&
+                       entry.sourceWidth == bitmap.width() && entry.sourceHeight == bitmap.height();
+  if (current || upload(entry, bitmap, variant, sampling)) return entry.ref;
+  return {};
+}
+
+bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant variant,
+                          Sampling sampling) {
+  TextureRef ref;
+  const Bitmap pixels = makeVariant(bitmap, variant, &ref.repeatX, &ref.repeatY);
+  ref.width = pixels.width();
+  ref.height = pixels.height();
+  ref.padding = variant == TextureVariant::Halo ? kHaloPadding : 0;
+  const bool sameSize = entry.ref.texture != nullptr && entry.ref.width == ref.width &&
+                        entry.ref.height == ref.height;
+  if (sameSize) {
+    ref.texture = entry.ref.texture;
+  } else {
+    SDL_DestroyTexture(entry.ref.texture);
+    entry.ref = {};
+    ref.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    ref.width, ref.height);
+    if (ref.texture == nullptr) return false;
+    SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        ref.texture, sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  SDL_UpdateTexture(ref.texture, nullptr, pixels.data(), ref.width * 4);
+  entry.ref = ref;
+  entry.version = bitmap.version();
+  entry.sourceWidth = bitmap.width();
+  entry.sourceHeight = bitmap.height();
+  return true;
+}
+
+void TextureCache::endFrame() {
+  ++frame_;
+  std::erase_if(entries_, [this](const auto& item) {
+    const Entry& entry = item.second;
+    if (frame_ - entry.lastFrame < kUnusedFramesBeforeFree && entry.ref.texture != nullptr) {
+      return false;
+    }
+    SDL_DestroyTexture(entry.ref.texture);
+    return true;
+  });
+}
+
+}  // namespace platform::render

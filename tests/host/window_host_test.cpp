@@ -1,0 +1,204 @@
+// The real window under a display (Xvfb in the test script): it opens with the game's look,
+// turns SDL events into the form's input, draws frames and closes cleanly.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/host/sdl/SdlHost.h"
+#include "platform/scene/Shapes.h"
+#include "platform/scene/Timer.h"
+
+using namespace platform;
+using platform::sdl::SdlHost;
+
+// SDL reaches the desktop bus through libdbus, which keeps a little memory for the life of the
+// process, and GL loads a driver that leaves blocks behind when it is unloaded; neither is ours
+// to free. Keeping both loaded lets the leak checker see where those blocks come from.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
+namespace {
+
+const bool systemLibrariesStayLoaded = [] {
+  bool all = true;
+  for (const char* library : {"libdbus-1.so.3", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    all = dlopen(library, RTLD_NOW | RTLD_NODELETE) != nullptr && all;
+  }
+  return all;
+}();
+
+constexpr AlphaColor kBackground = 0xFF2D5F9D;
+constexpr AlphaColor kRed = 0xFFFF0000;
+
+struct KeySeen {
+  std::uint16_t key;
+  char32_t keyChar;
+  bool down;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
+    host = std::make_unique<SdlHost>();
+    ASSERT_TRUE(host->ok()) << host->error();
+    app = std::make_unique<Application>(*host);
+    form.setCaption("Tarvik");
+    form.setClientSize(1000, 576);
+    form.fill = kBackground;
+    button = make<Rectangle>(&form);
+    button->setPosition(100, 100);
+    button->setSize(50, 40);
+    button->fill.color = kRed;
+    button->stroke.kind = BrushKind::None;
+    app->show(form);
+  }
+
+  void TearDown() override {
+    if (app && !app->closed()) app->close();
+    app.reset();
+    host.reset();
+  }
+
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+  static SDL_Event keyEvent(Uint32 type, SDL_Keycode keycode, bool repeat = false) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = keycode;
+    event.key.keysym.mod = KMOD_NONE;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+  }
+
+  static SDL_Event buttonEvent(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+  }
+
+  // Runs turns until the host has drawn `frames` more frames (bounded, so a broken loop fails
+  // instead of hanging).
+  void runFrames(long frames) {
+    const long target = host->frameCount() + frames;
+    for (int turn = 0; turn < 1000 && host->frameCount() < target; ++turn) host->runTurn(*app, 20);
+  }
+
+  std::unique_ptr<SdlHost> host;
+  std::unique_ptr<Application> app;
+  Form form;
+  Rectangle* button = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, OpensWithTheGameCaptionSizeAndFixedBorder) {
+  EXPECT_STREQ(SDL_GetWindowTitle(host->sdlWindow()), "Tarvik");
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(host->sdlWindow(), &width, &height);
+  EXPECT_EQ(width, 1000);
+  EXPECT_EQ(height, 576);
+  EXPECT_EQ(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_RESIZABLE, 0u);
+}
+
+TEST_F(WindowTest, DrawsTheFormIntoTheWindow) {
+  host->showWindow();
+  const std::optional<Bitmap> frame = host->drawAndRead(*app);
+  ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+  EXPECT_EQ(frame->pixel(10, 10), kBackground);
+  EXPECT_EQ(frame->pixel(120, 120), kRed);
+  EXPECT_EQ(frame->pixel(160, 120), kBackground);
+}
+
+TEST_F(WindowTest, RunsFramesAndTimersThenClosesOnQuit) {
+  int paints = 0;
+  int ticks = 0;
+  bool destroyed = false;
+  form.onPaint = [&](Object*, Canvas&, const RectF&) { ++paints; };
+  form.onDestroy = [&](Object*) { destroyed = true; };
+  auto* timer = make<Timer>(&form);
+  timer->setInterval(10);
+  timer->onTimer = [&](Object*) { ++ticks; };
+  timer->setEnabled(true);
+  host->showWindow();
+
+  runFrames(5);
+  EXPECT_GE(host->frameCount(), 5);
+  EXPECT_GE(paints, 5) << "the form's paint handler runs once per frame";
+  EXPECT_GT(ticks, 0);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  bool running = true;
+  for (int turn = 0; turn < 100 && running; ++turn) running = host->runTurn(*app, 10);
+  EXPECT_FALSE(running);
+  EXPECT_TRUE(destroyed);
+  EXPECT_TRUE(app->closed());
+}
+
+TEST_F(WindowTest, KeysReachTheFormWithCodeAndCharacterRepeatsIncluded) {
+  std::vector<KeySeen> seen;
+  form.onKeyDown = [&](Object*, std::uint16_t& key, char32_t& keyChar, ShiftState) {
+    seen.push_back({key, keyChar, true});
+  };
+  form.onKeyUp = [&](Object*, std::uint16_t& key, char32_t& keyChar, ShiftState) {
+    seen.push_back({key, keyChar, false});
+  };
+  push(keyEvent(SDL_KEYDOWN, SDLK_a));
+  push(keyEvent(SDL_KEYDOWN, SDLK_a, true));
+  push(keyEvent(SDL_KEYUP, SDLK_a));
+  push(keyEvent(SDL_KEYDOWN, SDLK_LEFT));
+  host->runTurn(*app, 0);
+
+  ASSERT_EQ(seen.size(), 4u);
+  const KeySeen expected[] = {{65, U'a', true}, {65, U'a', true}, {65, U'a', false}, {37, 0, true}};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].key, expected[i].key) << "event " << i;
+    EXPECT_EQ(seen[i].keyChar, expected[i].keyChar) << "event " << i;
+    EXPECT_EQ(seen[i].down, expected[i].down) << "event " << i;
+  }
+}
+
+TEST_F(WindowTest, PressAndReleaseOverAControlClickIt) {
+  int clicks = 0;
+  button->onClick = [&](Object*) { ++clicks; };
+  push(buttonEvent(SDL_MOUSEBUTTONDOWN, 120, 120));
+  push(buttonEvent(SDL_MOUSEBUTTONUP, 121, 119));
+  push(buttonEvent(SDL_MOUSEBUTTONDOWN, 10, 10));
+  push(buttonEvent(SDL_MOUSEBUTTONUP, 10, 10));
+  host->runTurn(*app, 0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, ResizeAndFullScreenChangeTheFormsClientSize) {
+  int resizes = 0;
+  form.onResize = [&](Object*) { ++resizes; };
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  resized.window.data1 = 800;
+  resized.window.data2 = 600;
+  push(resized);
+  host->runTurn(*app, 0);
+  EXPECT_EQ(form.clientWidth(), 800);
+  EXPECT_EQ(form.clientHeight(), 600);
+  EXPECT_GE(resizes, 1);
+
+  form.setFullScreen(true);
+  const SizeF screen = host->screenSize();
+  EXPECT_NE(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  EXPECT_EQ(form.clientWidth(), screen.width);
+  EXPECT_EQ(form.clientHeight(), screen.height);
+  form.setFullScreen(false);
+  EXPECT_EQ(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}

@@ -1,0 +1,97 @@
+// Paint handlers: a canvas in the painted control's own units, run in z-order, guarded.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/scene/Canvas.h"
+#include "render/RenderFixture.h"
+
+using namespace platform;
+using namespace render_test;
+
+TEST(CanvasTest, DrawsEllipsesLinesAndPicturesInTheControlsScaledUnits) {
+  Scene scene(100, 60);
+  auto* layer = make<Layout>(&scene.form);
+  layer->setPosition(10, 10);
+  layer->setSize(40, 20);
+  layer->setScale(2, 2);
+  Bitmap white(4, 4);
+  white.clear(kWhite);
+  layer->onPaint = [&](Object*, Canvas& canvas, const RectF&) {
+    canvas.fill.kind = BrushKind::Solid;
+    canvas.fill.color = kWhite;
+    canvas.fillEllipse(RectF::fromXYWH(0, 0, 10, 10), 1);
+    canvas.stroke.kind = BrushKind::Solid;
+    canvas.stroke.color = kRed;
+    canvas.stroke.thickness = 1;
+    canvas.drawLine({0, 15}, {20, 15}, 1);
+    canvas.drawBitmap(white, RectF::fromXYWH(0, 0, 4, 4), RectF::fromXYWH(30, 0, 5, 5), 0.5f,
+                      false);
+  };
+
+  const Bitmap picture = scene.shot("canvas");
+  // The layer maps (u, v) to (10 + 2u, 10 + 2v).
+  EXPECT_TRUE(near(picture.pixel(20, 20), kWhite)) << "ellipse centre";
+  EXPECT_TRUE(near(picture.pixel(11, 11), kBlack)) << "outside the ellipse, in its box corner";
+  EXPECT_TRUE(near(picture.pixel(30, 40), kRed)) << "on the line";
+  EXPECT_TRUE(near(picture.pixel(30, 43), kBlack)) << "past the line's thickness";
+  EXPECT_TRUE(near(picture.pixel(75, 15), 0xFF808080)) << "picture at half opacity";
+}
+
+TEST(CanvasTest, ChildrenAreDrawnOverWhatTheParentPainted) {
+  Scene scene(40, 40);
+  auto* layer = make<Layout>(&scene.form);
+  layer->setSize(40, 40);
+  layer->onPaint = [](Object*, Canvas& canvas, const RectF& area) {
+    canvas.fill.color = kRed;
+    canvas.fillRect(area, 1);
+  };
+  auto* child = make<Rectangle>(layer);
+  child->setSize(20, 40);
+  child->fill.color = kBlue;
+  child->stroke.kind = BrushKind::None;
+
+  const Bitmap picture = scene.shot("canvas_order");
+  EXPECT_TRUE(near(picture.pixel(10, 20), kBlue));
+  EXPECT_TRUE(near(picture.pixel(30, 20), kRed));
+}
+
+TEST(CanvasTest, AFailingHandlerGoesThroughTheGuardAndDrawingGoesOn) {
+  Scene scene(40, 40);
+  auto* layer = make<Layout>(&scene.form);
+  layer->setSize(40, 40);
+  layer->onPaint = [](Object*, Canvas&, const RectF&) { throw std::runtime_error("rain failed"); };
+  auto* child = make<Rectangle>(layer);
+  child->setSize(40, 40);
+  child->fill.color = kBlue;
+  child->stroke.kind = BrushKind::None;
+
+  SoftwareTarget target(40, 40);
+  std::vector<std::string> shown;
+  target.scene.setPaintGuard([&](const std::function<void()>& paint) {
+    try {
+      paint();
+    } catch (const std::exception& e) {
+      shown.emplace_back(e.what());
+    }
+  });
+  EXPECT_TRUE(near(target.draw(scene.form, 20, 20), kBlue));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "rain failed");
+}
+
+TEST(CanvasTest, AHandlerMayFreeItsOwnChildrenWhileDrawn) {
+  Scene scene(40, 40);
+  auto* layer = make<Layout>(&scene.form);
+  layer->setSize(40, 40);
+  auto* doomed = make<Rectangle>(layer);
+  doomed->setSize(40, 40);
+  doomed->fill.color = kRed;
+  layer->onPaint = [&](Object*, Canvas&, const RectF&) {
+    if (doomed != nullptr) {
+      doomed->destroy();
+      doomed = nullptr;
+    }
+  };
+  EXPECT_TRUE(near(scene.shot("canvas_free").pixel(20, 20), kBlack));
+}
