@@ -37,6 +37,7 @@ void viderAvecAnimations(TfMain& fenetre, Object* conteneur) {
 
 void TfMain::initialiserConteneurs() {
   rangerComposantsPartages();
+  oublierGelEnnemi();
   viderAvecAnimations(*this, recBonus);
   viderAvecAnimations(*this, recEnnemi);
   nbEnnemi = 0;
@@ -67,6 +68,13 @@ void TfMain::rangerComposantsPartages() {
   // its resting place, ready for the next falling platform.
   aniPlateforme->stopAtCurrent();
   if (aniPlateforme->parent() != layZoneJeu) aniPlateforme->setParent(layZoneJeu);
+}
+
+void TfMain::oublierGelEnnemi() {
+  // The struck enemy is about to be freed: its freeze must never end on it.
+  tEnnemiTouche->setEnabled(false);
+  animationAArreter.reset();
+  objetAArreter.reset();
 }
 
 void TfMain::detruireScrollings() {

@@ -1,33 +1,8 @@
 #include "levels/LevelFixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "platform/core/Resources.h"
 #include "platform/scene/Animation.h"
 
 namespace fixture {
-
-void enregistrerImage(const std::string& name, const platform::Bitmap& picture) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("tarvik-levels-" + std::to_string(::getpid()) + "-" + name + ".png");
-  picture.savePng(path.string());
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-  in.close();
-  std::filesystem::remove(path);
-  platform::registerResource(name, std::move(bytes));
-}
-
-void enregistrerImage(const std::string& name, int width, int height, platform::AlphaColor color) {
-  platform::Bitmap picture(width, height);
-  picture.clear(color);
-  enregistrerImage(name, picture);
-}
 
 platform::AlphaColor couleurTuile(int n) {
   return 0xFF000000u | static_cast<unsigned>(n * 16);
@@ -47,77 +22,7 @@ void enregistrerTuiles() {
   enregistrerImage("tiles", tuiles);
 }
 
-nlohmann::json placementsVides() {
-  return {{"decorImage", ""}, {"decor", ""},   {"decorFromTileSet", ""}, {"plateformes", ""},
-          {"bonus", ""},      {"ennemis", ""}, {"ennemisNormal", ""},    {"ennemisDifficile", ""},
-          {"speciaux", ""}};
-}
-
 }  // namespace
-
-nlohmann::json niveauVide() {
-  nlohmann::json niveau = {
-      {"nom", "Test level"},
-      {"acte", ""},
-      {"tileImage", "tiles.png"},
-      {"tilebackImage", "tiles.png"},
-      {"musique", "AAPMusic01_Looped"},
-      {"needConsole", false},
-      {"tileSize", 32},
-      {"night", false},
-      {"meteo", "none"},
-      {"width", 40},
-      {"height", 15},
-      {"playerStartPosX", 4},
-      {"playerStartPosY", 12},
-      {"gravity", 0.8},
-      {"maxTimeEasy", 14},
-      {"maxTimeNormal", 11},
-      {"maxTimeDifficult", 8},
-      {"playerHitBox", "37:1:25:49"},
-      {"attaqueHitBox", 25},
-      {"layIHM", ""},
-      {"scrollings", nlohmann::json::array()},
-      {"plateformElement", nlohmann::json::array()},
-      {"decorElementFromTileSet", nlohmann::json::array()},
-      {"decorElement", nlohmann::json::array()},
-      {"bonusElement", nlohmann::json::array()},
-      {"ennemiElement", nlohmann::json::array()},
-      {"specialElement", nlohmann::json::array()},
-      {"niveau", placementsVides()},
-      {"niveau2", placementsVides()},
-  };
-  for (const char* cle : {"player-idle",
-                          "player-crouch",
-                          "player-crouch-left",
-                          "player-hit",
-                          "player-hit-left",
-                          "player-attaque1",
-                          "player-attaque1-left",
-                          "player-attaqueAir",
-                          "player-attaqueAir-left",
-                          "player-attaque2",
-                          "player-attaque2-left",
-                          "player-idle-left",
-                          "dust-jump",
-                          "dust-land",
-                          "player-walk",
-                          "player-run",
-                          "player-walk-left",
-                          "player-run-left",
-                          "player-jump",
-                          "player-jump-left",
-                          "player-jumpEnd",
-                          "player-jumpEnd-left",
-                          "player-jump-back",
-                          "player-jump-front",
-                          "player-death",
-                          "player-death-left"}) {
-    niveau[cle] = "sprite.png";
-  }
-  niveau["player-death-left"] = "images/Heros/SPRITE2.PNG";
-  return niveau;
-}
 
 nlohmann::json niveauComplet() {
   nlohmann::json niveau = niveauVide();
@@ -283,10 +188,6 @@ nlohmann::json niveauComplet() {
   return niveau;
 }
 
-void enregistrerNiveau(const std::string& name, const nlohmann::json& niveau) {
-  platform::registerResource(name, std::string_view(niveau.dump(2)));
-}
-
 std::vector<std::string> nomsEnfants(const platform::Object* parent) {
   std::vector<std::string> noms;
   for (const platform::Object* enfant : parent->children()) noms.push_back(enfant->name());
@@ -318,12 +219,7 @@ void LevelTest::SetUp() {
   enregistrerImage("decor1", 640, 480);
   enregistrerImage("decor2", 320, 240);
   enregistrerImage("barilexplose", 20, 10);
-  fenetre = std::make_unique<TfMain>();
-}
-
-void LevelTest::TearDown() {
-  fenetre.reset();
-  platform::clearRegisteredResources();
+  creerFenetre(false);
 }
 
 void LevelTest::avancer(double seconds) {

@@ -1,0 +1,686 @@
+// The main window: it owns the play area and its layer containers, the screens, the timers and
+// all game state. Its methods are split over files by role; each block below names its file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/Containers.h"
+#include "levels/LevelTypes.h"
+#include "platform/core/Bitmap.h"
+#include "platform/core/Json.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Effects.h"
+#include "platform/scene/Form.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Media.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Shapes.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/Timer.h"
+#include "platform/scene/UiLoader.h"
+#include "platform/scene/Widgets.h"
+#include "play/Collisions.h"
+#include "play/PlayTypes.h"
+#include "play/Weather.h"
+
+class TfMain : public platform::Form {
+ public:
+  // Creates the window from its screen definition (resource "ui_fmain"): every handler offered
+  // by name, every component bound to its field (frontend/MainWindow.cpp).
+  TfMain();
+  ~TfMain() override;
+
+  // What the binding of the screen definition found: the handlers that no event names.
+  platform::UiValidationReport rapportLiaisons;
+
+  // ---------------------------------------------------------------------------------------------
+  // Components of the screen definition (owned by the window, never freed before it).
+
+  // Play area and the two planes.
+  platform::Layout* layZoneJeu = nullptr;
+  platform::Image* joueurPoussiere = nullptr;
+  platform::Layout* layNiveau = nullptr;
+  platform::Layout* recDecor = nullptr;
+  platform::Layout* recPlateforme = nullptr;
+  platform::Layout* recEnnemi = nullptr;
+  platform::Layout* recBonus = nullptr;
+  platform::Layout* recDecorBloquant = nullptr;
+  platform::Layout* recDecorAnime = nullptr;
+  platform::Layout* recSpeciaux = nullptr;
+  platform::Image* joueur = nullptr;
+  platform::Layout* recPlateformeTournante = nullptr;
+  platform::Rectangle* recNuit = nullptr;
+  platform::Rectangle* recEnergieEnnemi = nullptr;
+  platform::Layout* layNiveau2 = nullptr;
+  platform::Layout* recBonus2 = nullptr;
+  platform::Layout* recDecor2 = nullptr;
+  platform::Layout* recDecorAnime2 = nullptr;
+  platform::Layout* recDecorBloquant2 = nullptr;
+  platform::Layout* recEnnemi2 = nullptr;
+  platform::Layout* recPlateforme2 = nullptr;
+  platform::Layout* recSpeciaux2 = nullptr;
+  platform::Layout* recDecorDevant2 = nullptr;
+  platform::Layout* layDecorDevant = nullptr;
+  platform::Layout* layHUD = nullptr;
+  platform::Layout* layDemo = nullptr;
+  platform::Label* lblNomNiveau = nullptr;
+  platform::Rectangle* recInfoSpecial = nullptr;
+  platform::Layout* layMeteo = nullptr;
+  platform::FloatAnimation* aniPlateforme = nullptr;  // the shared fall of falling platforms
+  platform::Layout* layIHMMobile = nullptr;
+
+  // Overlays used by the level's objects.
+  platform::Image* iExplosion = nullptr;
+  platform::BitmapListAnimation* aniExplosion = nullptr;
+  platform::Image* iParticuleBonus = nullptr;
+  platform::InnerGlowEffect* effetToucheEnnemi = nullptr;
+
+  // ---------------------------------------------------------------------------------------------
+  // Window-wide settings (set at creation).
+
+  float SCALE = 2.5f;  // display scale of the play area
+  TDifficulte difficulte = TDifficulte::facile;
+
+  // The 28 pictures created empty with the window; a level read replaces their content.
+  platform::Bitmap playerIdle, playerCrouch, playerCrouchGauche, playerHit, playerHitGauche,
+      playerAttaque1, playerAttaque1Gauche, playerAttaqueAir, playerAttaqueAirGauche,
+      playerAttaque2, playerAttaque2Gauche, playerIdleGauche, dustJump, dustLand, playerRun,
+      playerRunGauche, playerWalk, playerWalkGauche, playerSauter, playerSauterGauche,
+      playerSauterFin, playerSauterFinGauche, playerSauterDerriere, playerSauterDevant, playerMort,
+      playerMortGauche, tileSet, tileSet2;
+
+  // ---------------------------------------------------------------------------------------------
+  // Level reader (levels/LevelReader.cpp).
+
+  // Empties the play area, reads the level resource `nomfic` and builds its scene.
+  void chargerNiveau(const std::string& nomfic);
+
+  int nbCol = 0;
+  int nbLg = 0;
+  bool night = false;
+  int TileSize = 0;
+  bool niveauBonus = false;
+  std::string meteo;
+  bool meteoBack = false;
+  bool needConsole = false;
+  float demiTile = 0;
+  int nbTilePerLine = 0;
+  float gravite = 0;
+  std::string musique;
+  double MaxTimeEasy = 0, MaxTimeNormal = 0, MaxTimeDifficult = 0;  // date-time values
+  int playerStartPosX = 0, playerStartPosY = 0;
+  TRect playerHitBox;
+  int attaqueHitBox = 0;
+  double tempsEcoule = 0;  // elapsed time of the level
+
+  // Placement lists and decor picture of plane 1 ("niveau") and plane 2 ("niveau2").
+  std::string decor, decorImage, decorFromTileSet, plateformes, bonus, ennemis, ennemisNormal,
+      ennemisDifficile, speciaux;
+  std::string decor2, decorImage2, decorFromTileSet2, plateformes2, bonus2, ennemis2,
+      ennemisNormal2, ennemisDifficile2, speciaux2;
+
+  // Element lists, in array order. Both planes take their definitions from the plane-1 lists;
+  // the plane-2 twins are never filled.
+  std::vector<platform::Ref<TScrolling>> listeScrollings;
+  std::vector<TDecor> listeDecor;
+  std::vector<TDecorFromTile> listeDecorsTileset;
+  std::vector<TPlateforme> listePlateformes;
+  std::vector<TBonus> listeBonus;
+  std::vector<TEnnemi> listeEnnemis;
+  std::vector<TSpecial> listeSpecial;
+  std::vector<TDecor> listeDecor2;
+  std::vector<TDecorFromTile> listeDecorsTileset2;
+  std::vector<TPlateforme> listePlateformes2;
+  std::vector<TBonus> listeBonus2;
+  std::vector<TEnnemi> listeEnnemis2;
+  std::vector<TSpecial> listeSpecial2;
+
+  // ---------------------------------------------------------------------------------------------
+  // Layer containers (levels/Containers.cpp).
+
+  // Empties every object container and element list and removes the parallax layers.
+  void initialiserConteneurs();
+
+  // ---------------------------------------------------------------------------------------------
+  // Animation specs (levels/AnimationSpecs.cpp).
+
+  // Makes the animation(s) a spec describes as children of `parent` and starts them.
+  void CreerAnimation(const std::string& animation, platform::Image* parent, bool ennemi,
+                      bool aleatoire);
+  static platform::Interpolation getInterpolation(const std::string& name);
+  static platform::AnimationType getAnimationType(const std::string& name);
+  // The enemy turn, run when an enemy's move ends.
+  void DeplacerEnnemiFinish(platform::Object* Sender);
+  // The release pass over one container: stops and frees its objects' animations and effects.
+  void SupprimerAnimations(platform::Object* unRec);
+  void libererAnimations(platform::Object* objet);
+
+  // ---------------------------------------------------------------------------------------------
+  // Platforms and decor (levels/Platforms.cpp).
+
+  void genererPlateformes(const std::string& plateforme, bool niveau2);
+  void creerPlateformeTournante(const std::string& spec, platform::Image* plateforme);
+  void aniPlateformeFinish(platform::Object* Sender);
+  void genererDecorFromTileSet(const std::string& decor, bool niveau2);
+  void genererDecor(const std::string& decor, bool niveau2);
+  void genererDecorImage(const std::string& decor, bool niveau2);
+
+  bool decorAnimeDevantDecor = false;    // plane-1 animated decor in front of the still decor
+  bool decorAnime2DevantDecor2 = false;  // the same for plane 2
+
+  // ---------------------------------------------------------------------------------------------
+  // Enemies (levels/Enemies.cpp).
+
+  void genererEnnemis(const std::string& ennemi, bool niveau2);
+  void initialiserEauMontante(platform::Object* conteneur);
+  void declencherExplosionBaril();
+  void exploserBaril(float drop, float duration, platform::Image* barrel);
+  void aniBarilFinish(platform::Object* Sender);
+  void aniExplosionFinish(platform::Object* Sender);
+
+  int nbEnnemi = 0;                            // enemies placed in the level
+  bool presenceBaril = false;                  // the level has a barrel thrower
+  platform::Ref<platform::Image> parentBaril;  // the barrel thrower, if still alive
+  bool BarilExplosionEnCours = false;          // a barrel is falling or exploding
+
+  // ---------------------------------------------------------------------------------------------
+  // Bonuses and specials (levels/Bonuses.cpp).
+
+  void genererBonus(const std::string& bonus, bool niveau2);
+  void genererSpeciaux(const std::string& speciaux, bool niveau2);
+
+  // ---------------------------------------------------------------------------------------------
+  // Weather layer set-up called by the level reader (play/Weather.cpp).
+
+  void initialiserCoucheMeteo();
+  void creerPluie();
+  void creerNeige();
+  void creerBrouillard();
+
+  // ---------------------------------------------------------------------------------------------
+  // The enemy kill, also used by a landing barrel (play/Combat.cpp).
+
+  // Kills an enemy: explosion on it, its animations stopped, destroyed when `destroy` is true.
+  void tuerEnnemi(platform::Image* ennemi, bool destroy);
+
+  // ----- Play: collisions (play/Collisions.cpp) -----
+
+  // The hero against the objects of his plane: platforms, bonuses, specials, blocking decor,
+  // enemies; each hit is acted on at once. Returns the kind of the last test that found one.
+  TCollisionAvec testerCollisions();
+
+  bool enCollisionAvecPlateforme = false;  // the last test found the hero on a platform
+  bool enCollisionAvecEnnemi = false;      // contact damage taken and the enemy still touched
+  std::string nomDecorTouche;              // blocking decor pushed: its name then "<" or ">"
+  float oldPlateformePosX = 0;             // X of the ridden sideways platform at the last tick
+
+  platform::Label* lblInfoSpecial = nullptr;
+  platform::Rectangle* recMarqueurEnergieEnnemi = nullptr;
+
+  // Front-end fields the console pick-up writes (until the front-end issues own them): the
+  // chosen world's first level and the four console flags the save file keeps.
+  std::string nomNiveau;
+  bool aNes = false, aMS = false, aPC = false, aMD = false;
+
+  // Steps of the collision test.
+  TCollisionAvec testerPlateformes(TPoint position);
+  void poserSurPlateforme(platform::Image* plateforme);
+  void suivrePlateforme(platform::Image* plateforme);
+  TCollisionAvec testerBonus(TPoint position, TCollisionAvec resultat);
+  void ramasserBonus(platform::Image* bonus);
+  TCollisionAvec testerSpeciaux(TPoint position, TCollisionAvec resultat);
+  void lireSpecial(platform::Image* special, TPoint position);
+  TCollisionAvec testerDecorBloquant(TPoint position, TCollisionAvec resultat);
+  TCollisionAvec testerEnnemis(TPoint position, TCollisionAvec resultat);
+  void frapperEnnemi(platform::Image* ennemi);
+  void attraperConsole(platform::Image* console);
+  void subirContact(float pointsDeVie);
+
+  // ----- Play: combat, damage and death (play/Combat.cpp) -----
+
+  // The end-of-game test of the level tick: true means game over.
+  bool estFinDeJeu();
+  // Game over: the level stops, the game-over panel shows and the score is recorded.
+  void finDePartie();
+  // The end of the death animation: the level restarts at its start cell on plane 1.
+  void relancerApresMort();
+  void tInvincibleTimer(platform::Object* Sender);
+  void tEnnemiToucheTimer(platform::Object* Sender);
+  void aniParticuleBonusProcess(platform::Object* Sender);
+  void aniParticuleBonusFinish(platform::Object* Sender);
+  // Sets the energy and the energy bar's marker that shows it.
+  void afficherEnergie(float energie);
+  // The game-over panel's "Back to menu" (the stage switch's handler; the menu's click sound
+  // joins it with the menu screen).
+  void btnBackToMenuClick(platform::Object* Sender);
+
+  float maxEnergie = 75;           // energy maximum, in pixels of the energy bar
+  float nbEnergie = 75;            // current energy
+  float endurance = 1.0f;          // energy lost per 200 ms of running
+  int nbVie = 0;                   // lives
+  bool oneLife = false;            // the current world is played without an energy death
+  int nbPoints = 0;                // score
+  int nbBonus = 0;                 // diamonds
+  int puissanceEpee = 0;           // sword power: 1, 2 or 4
+  bool invincible = false;         // contact damage is ignored
+  bool estMort = false;            // the death animation is running
+  int tEnnemiToucheDelais = 1000;  // freeze length in ms
+  platform::Ref<platform::FloatAnimation> animationAArreter;  // move paused by the freeze
+  platform::Ref<platform::Image> objetAArreter;               // enemy struck by the freeze
+
+  platform::Rectangle* recEnergie = nullptr;
+  platform::Rectangle* recMarqueurEnergie = nullptr;
+  platform::Timer* tInvincible = nullptr;
+  platform::Timer* tEnnemiTouche = nullptr;
+  platform::InnerGlowEffect* effetTouche = nullptr;
+  platform::FloatAnimation* aniParticuleBonus = nullptr;
+  platform::Layout* layGameOver = nullptr;
+  platform::Image* imgGameover = nullptr;
+  platform::Button* btnBackToMenu = nullptr;
+
+  // ----- Play: camera, borders and level scrolling (play/Camera.cpp) -----
+
+  // The move step: border flags, collisions, then the level moves under the hero.
+  void gererDeplacement();
+  void deplacerNiveaux();
+  void deplacementNormal();
+  void deplacementBornerHautBas();
+  void deplacementBornerX();
+  void deplacementBornerY();
+  void deplacementBornerHautBasEtGaucheDroite();
+  void deplacerScrollings(TAxes axe, float vitesseX, float vitesseYScolling,
+                          bool deplacementPlateforme);
+  void mettreScrollingPremierPlan();
+  void calculerDemiZoneJeu();
+  void FormResize(platform::Object* Sender);
+  // The hero's X and Y rounded to whole pixels (halves to even).
+  TPoint getPositionJoueur() const;
+
+  bool bornerAGauche = false;  // the level's left edge is held at the screen's left edge
+  bool bornerADroite = false;  // the level's right edge is held at the screen's right edge
+  bool bornerEnHaut = false;   // the level's top edge is held at the screen's top edge
+  bool bornerEnBas = false;    // the level's bottom edge is held at the screen's bottom edge
+  float demiZoneJeuW = 0;      // half the play area's width, in level pixels
+  float demiZoneJeuH = 0;      // half the play area's height, in level pixels
+  float demiJoueurW = 0;       // half the hero sprite's width
+
+  // Steps of the move step.
+  void calculerBornes();
+  void placerPlan2EtDecorDevant();
+
+  // ----- Play: front and back planes (play/Planes.cpp) -----
+
+  bool Niveau2Possible() const;
+  void passerSurPlan2();
+  void passerSurPlan1();
+  void basculerSurPlan2();
+  void basculerSurPlan1();
+  void aniBasculePlan2Process(platform::Object* Sender);
+  void aniBasculePlan2Finish(platform::Object* Sender);
+  void aniBasculePlan1Process(platform::Object* Sender);
+  void aniBasculePlan1Finish(platform::Object* Sender);
+
+  bool estSurPlan2 = false;         // the hero is on the back plane
+  bool basculePlanEnCours = false;  // a plane change animation is running
+
+  platform::FloatAnimation* aniBasculePlan2 = nullptr;
+  platform::FloatAnimation* aniBasculePlan1 = nullptr;
+  platform::Layout* layPlan = nullptr;
+  platform::Rectangle* recPremierPlan = nullptr;
+  platform::Label* lblPlan = nullptr;
+
+  // Steps of the plane changes.
+  void placerJoueurSur(platform::Layout* plan);
+  void sauterVersPlan(platform::Layout* plan);
+  void ramenerDevantApresBascule();
+
+  // ----- end of Play (PLAY-B) -----
+
+  // ----- Play: level start (play/LevelStart.cpp) -----
+
+  // Prepares what lasts for a whole visit of a world: lists, speed limits, sounds, scale.
+  void initialiserFrame();
+  // Puts a freshly read level into its starting state (`complet` false: restart after a lost
+  // life). initX, initY: start cell, or -1, -1 for the level's own start; plan 1 = front plane.
+  void initialiserNiveau(bool complet, int initX, int initY, int plan);
+  void initialiserEnergie();
+  void initialiserTouches(bool initierAction);
+
+  platform::Rectangle *recNuitHaut = nullptr, *recNuitBas = nullptr, *recNuitGauche = nullptr,
+                      *recNuitDroite = nullptr;
+  platform::Layout* layNomNiveau = nullptr;
+  platform::FloatAnimation* aniNomNiveau = nullptr;
+  platform::Layout* layBonus = nullptr;
+  platform::Image *imgReady = nullptr, *imgGo = nullptr;
+  platform::FloatAnimation* aniReady = nullptr;
+  platform::Rectangle* rectangleBonusFin = nullptr;
+  platform::Image* joueurBonus = nullptr;
+  platform::BitmapListAnimation* aniPlayerJoueurBonus = nullptr;
+  platform::MediaPlayer *MediaSaut = nullptr, *MediaBonusDiamant = nullptr, *MediaTomber = nullptr,
+                        *MediaTouche = nullptr, *MediaBonusNourriture = nullptr,
+                        *mediaCoup = nullptr, *MediaEnnemiTouche = nullptr,
+                        *mpEnnemiMeurt = nullptr, *mpJoueurMeurt = nullptr, *MediaTir = nullptr,
+                        *mpUpgradePlayer = nullptr, *mpGetConsole = nullptr, *mpVie = nullptr,
+                        *mpMusiqueGameover = nullptr;
+
+  // Steps of the level start.
+  void viderListesDuMonde();
+  void placerNuit();
+  void reinitialiserEtatDepart();
+  void placerCommandesTactiles();
+  void montrerJoueurDuNiveau();
+  void reinitialiserCourseEtBornes();
+  void placerSurPlanDeDepart(int plan);
+  void preparerNouveauNiveau(bool departPropre);
+  void alignerZoneJeu();
+  void armerEauMontante();
+  void placerJoueurAuDepart(int initX, int initY);
+  void placerCameraVerticale();
+  void placerScrollingsAuDepart();
+  void lancerNiveau();
+
+  // ----- Play: game loop and level tick (play/GameLoop.cpp) -----
+
+  void tGameloopTimer(platform::Object* Sender);
+  void boucleJeu();
+  void boucleNiveau();
+  void gererAnimations();
+  void afficherChrono();
+  void centrerNuit();
+  void jouerMusique();
+  void basculerPause(bool avecMenu);
+  void Image7Click(platform::Object* Sender);
+  void FormPaint(platform::Object* Sender, platform::Canvas& Canvas, const platform::RectF& ARect);
+  void tFPSTimer(platform::Object* Sender);
+  // The music player of the moment: the boss theme once it has replaced the level music.
+  platform::MediaPlayer* musiqueCourante() const;
+  // A remaining time as the chrono shows it: "nn:ss" (minutes of the hour, whole seconds).
+  static std::string formaterChrono(double duree);
+  // Steps of the level tick.
+  void appliquerFrottement();
+  void appliquerGravite();
+  void afficherCompteurs();
+
+  bool enPause = false;
+  double heureDebut = 0;  // date-time: start of the running stretch of the level
+  double maxTime = 0;     // date-time: the level's time limit
+  int FPaintCount = 0;
+  bool musiqueChangee = false;
+  float oldPosY = 0;  // the hero's Y before this tick's gravity step
+
+  platform::Timer *tGameloop = nullptr, *tFPS = nullptr;
+  platform::Label* lblChrono = nullptr;
+  platform::FloatAnimation* aniChrono = nullptr;
+  platform::Label *lblNbPoints = nullptr, *lblNbVie = nullptr, *lblNbBonus = nullptr,
+                  *lblFPS = nullptr;
+  platform::Layout *layEnergie = nullptr, *layVie = nullptr;
+  platform::Image* imgPause = nullptr;
+  platform::Control* recMenuPause = nullptr;
+  platform::Image *imgMusics = nullptr, *imgSound = nullptr, *imgJoypad = nullptr,
+                  *imgFPS = nullptr;
+  platform::FillRGBEffect *FillRGBEffectMusics = nullptr, *FillRGBEffectSounds = nullptr,
+                          *FillRGBEffectJoypad = nullptr, *FillRGBEffectFPS = nullptr;
+  platform::Image* Image7 = nullptr;
+  platform::MediaPlayer *MediaMusique = nullptr, *MediaMusiqueBoss = nullptr;
+
+  // ----- Play: key, touch and run input (play/Input.cpp) -----
+
+  void FormKeyDown(platform::Object* Sender, std::uint16_t& Key, char32_t& KeyChar,
+                   platform::ShiftState Shift);
+  void FormKeyUp(platform::Object* Sender, std::uint16_t& Key, char32_t& KeyChar,
+                 platform::ShiftState Shift);
+  void FormTouch(platform::Object* Sender, const platform::Touches& Touches,
+                 platform::TouchAction Action);
+  void LeftBTNMouseDown(platform::Object* Sender, platform::MouseButton Button,
+                        platform::ShiftState Shift, float x, float y);
+  void LeftBTNMouseUp(platform::Object* Sender, platform::MouseButton Button,
+                      platform::ShiftState Shift, float x, float y);
+  void RightBTNMouseDown(platform::Object* Sender, platform::MouseButton Button,
+                         platform::ShiftState Shift, float x, float y);
+  void RightBTNMouseUp(platform::Object* Sender, platform::MouseButton Button,
+                       platform::ShiftState Shift, float x, float y);
+  void UpBTNMouseDown(platform::Object* Sender, platform::MouseButton Button,
+                      platform::ShiftState Shift, float x, float y);
+  void UpBTNMouseUp(platform::Object* Sender, platform::MouseButton Button,
+                    platform::ShiftState Shift, float x, float y);
+  void DownBTNMouseDown(platform::Object* Sender, platform::MouseButton Button,
+                        platform::ShiftState Shift, float x, float y);
+  void DownBTNMouseUp(platform::Object* Sender, platform::MouseButton Button,
+                      platform::ShiftState Shift, float x, float y);
+  void backMouseMove(platform::Object* Sender, platform::ShiftState Shift, float x, float y);
+  void stopperMouvement(bool droite);
+  void relacherHautBas();
+  void relacherDirection();
+  void detecterCourse();
+  void tPeutCourirTimer(platform::Object* Sender);
+  void tCourtTimer(platform::Object* Sender);
+  // Steps of the key and touch handlers.
+  void appuyerFlecheBonus(std::uint16_t key);
+  void appuyerToucheNiveau(std::uint16_t key, char32_t keyChar);
+  void relacherFlecheBonus(std::uint16_t key);
+  void relacherToucheNiveau(std::uint16_t key, char32_t keyChar);
+  void appliquerPointTactile(platform::PointF point, bool appui);
+
+  bool toucheDroite = false, toucheGauche = false, toucheHaut = false, toucheBas = false,
+       toucheSauter = false, toucheAction = false;
+  int countRight = 0, countLeft = 0;
+  bool detecterPeutCourirDroite = false, detecterPeutCourirGauche = false;
+  bool peutCourirDroite = false, peutCourirGauche = false;
+  bool joueurCourt = false;
+  platform::Timer *tPeutCourir = nullptr, *tCourt = nullptr;
+  platform::Control *back = nullptr, *LeftBTN = nullptr, *RightBTN = nullptr, *UpBTN = nullptr,
+                    *DownBTN = nullptr, *JumpBTN = nullptr, *ActionBTN = nullptr;
+
+  // ----- Play: hero movement and jumping (play/Movement.cpp) -----
+
+  void gererTouches();
+  void avancer();
+  void reculer();
+  void sauter();
+  void orienterSaut();
+  void gererHaut();
+  void gererBas();
+  void gererAction();
+  void setAnimationPrecedente();
+  void afficherPoussiereSaut();
+  void aniPlayerFinish(platform::Object* Sender);
+  void aniPoussiereFinish(platform::Object* Sender);
+  // Shows `frames` frames of `strip` on the hero (duration and loop unchanged).
+  void jouerBandeJoueur(const platform::Bitmap& strip, int frames);
+  // The landing dust, shown by the platform test when the hero lands after a jump.
+  void afficherPoussiereAtterrissage();
+  // Steps of the input step and of the moves.
+  void ramenerPremierPlan();
+  void regarderEnHaut();
+  void courir();
+  void montrerPoussiere(float y, const platform::Bitmap& strip, int frames, float duree);
+
+  float vitesseX = 0;  // scroll speed of the level under the hero: negative = hero goes right
+  float vitesseY = 0;  // negative = up
+  float vitesseXMax = 0, vitesseXMaxCourt = 0, vitesseXMaxEnMontee = 0,
+        vitesseXMaxEnMonteeCourt = 0, vitesseYMax = 0;
+  TDirection direction = TDirection::droite;
+  TDirection oldDirection = TDirection::droite;
+  TAnimationJoueur oldAnimation = TAnimationJoueur::idleDroite;
+  bool attaqueEncours = false;
+  int attaque = 0;  // 1: the next ground attack uses the first strip
+  bool gestionAttaqueEncours = false;
+  bool aniPoussiereJouee = false;
+  bool sautEnCours = false;  // a jump is in progress
+  bool enMontee = false;     // standing on a slope that rises to the right
+  bool enDescente = false;   // standing on a slope that falls to the right
+  platform::BitmapListAnimation *aniPlayer = nullptr, *aniPoussiere = nullptr;
+
+  // ----- Play: fields and routines of later issues (play/LaterStubs.cpp) -----
+
+  // Key codes of right, left, up, down, jump and action; the options will set them.
+  int codeToucheDroite = platform::vk::Right, codeToucheGauche = platform::vk::Left,
+      codeToucheHaut = platform::vk::Up, codeToucheBas = platform::vk::Down,
+      codeToucheSaut = platform::vk::Space, codeToucheAction = 'a';
+  bool useJoypad = false;                              // control type is the gamepad
+  bool musiques = true;                                // music on
+  bool sons = true;                                    // sounds on
+  bool showFPS = false;                                // the frames-per-second option
+  bool aSuperBottes = false;                           // the great boots are owned
+  bool aEpee = false, aEpee2 = false, aEpee3 = false;  // the three swords
+  bool consoleAttrapee = false;
+  bool toucheJoypadPause = false;
+  int composantActif = 0;                      // focus code of the gamepad navigation
+  float accelerationH = 0, accelerationV = 0;  // bonus-stage drift
+  // The faded front plane's opacity (an option). It hides the window's own opacity() on
+  // purpose: the game never changes the window's opacity.
+  float opacity = 0.4f;
+  // Routines of later issues that play calls (level change, weather, bonus stage in
+  // play/LevelChange.cpp, Weather.cpp, BonusStage.cpp; the high-score row still in
+  // play/LaterStubs.cpp).
+  void activerSpecial();
+  void gererMeteo();
+  void boucleBonus();
+  void deplacerBonusDroite();
+  void deplacerBonusGauche();
+  void deplacerBonusHaut();
+  void deplacerBonusBas();
+  void genererBonusOr();
+  void genererNuages();
+  void enregistrerHighScore();
+
+  // ----- Play: level change (play/LevelChange.cpp) -----
+
+  // The program's stages, in this order; one is shown at a time.
+  enum class TStage { intro, menu, map, jeu, history, howToPlay };
+
+  // A level target "level;column;row;plane": each field that is missing or not an integer
+  // takes its default (-1, -1, 1); -1, -1 means the level's own start.
+  struct TCibleNiveau {
+    std::string nom;
+    int colonne = -1, ligne = -1, plan = 1;
+  };
+  // A store target "store:title:text": a missing field is empty, a "|" in the text a line
+  // break, anything after a further ":" dropped.
+  struct TCibleMagasin {
+    std::string titre, message;
+  };
+  static TCibleNiveau lireCibleNiveau(const std::string& cible);
+  static TCibleMagasin lireCibleMagasin(const std::string& cible);
+  // "You have N diamond(s)." as the store shows it.
+  static std::string texteVousAvez(int nbDiamants);
+
+  void aniGotoFinish(platform::Object* Sender);
+  void aniPixelFinish(platform::Object* Sender);
+  void aniPixel2Finish(platform::Object* Sender);
+  // The teleport inside the level; champs are the target's fields split at ":".
+  void teleporterJoueur(const std::vector<std::string>& champs);
+  // Leaves for the level `nom` (start cell x, y or -1, -1; plane `plan`) or, for "map", for
+  // the bonus stage or the map. A level that cannot be read or started sends the player back
+  // with a message box naming it.
+  void changerNiveau(const std::string& nom, int x, int y, int plan);
+  void arreterJeu();
+  void gererDirectionJeu(const std::string& direction);
+  void gererDirectionNiveau(const std::string& direction);
+
+  // Steps of the activation and of the level change.
+  void ouvrirMagasin(const std::string& cible);
+  void quitterNiveau();
+  void terminerTransition();
+  void retournerSurCarte();
+  void entrerDansNiveau(const std::string& nom, int x, int y, int plan);
+  void abandonnerNiveau(const std::string& nom, const std::string& raison);
+  // The level time left: the limit less the time counted so far (date-time, may be negative).
+  double tempsRestant() const;
+
+  double tempsEcouleTotal = 0;  // date-time: play time of the current world visit
+  double saveTime = 0;          // date-time: remaining time carried into the next level, 0: none
+
+  platform::Rectangle* recWaiting = nullptr;
+  platform::Label* lblWaiting = nullptr;
+  platform::PixelateEffect* PixelateEffect = nullptr;
+  platform::FloatAnimation *aniPixel = nullptr, *aniPixel2 = nullptr, *aniGoto = nullptr;
+
+  // Fields and routines of the front end that the level change uses; least bodies until the
+  // front-end issues build them (play/ChangeStubs.cpp).
+  TStage activeStage = TStage::intro;
+  std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
+  std::string playerName;      // the current game's player; empty before a game is started
+  bool isDemo = true;          // the edition flag: this build is the demo, and nothing clears it
+  void sauvegarderPartie(const std::string& nom, bool demo);
+  void afficherStage(TStage stage);
+  // Shows the store with its title, welcome text and the player's wealth line.
+  void afficherMagasin(const std::string& titre, const std::string& message,
+                       const std::string& vousAvez);
+  void naviguerMenuPause(const std::string& direction);
+
+  // ----- Play: bonus stage (play/BonusStage.cpp) -----
+
+  void aniReadyFinish(platform::Object* Sender);
+  void aniGoFinish(platform::Object* Sender);
+  void deplacerBonusOr();
+  void deplacerNuages();
+  TCollisionAvec testerCollisionsBonus();
+  bool testerFinBonus();
+  void gererDirectionBonus(const std::string& direction);
+  void btnFinBonusClick(platform::Object* Sender);
+  void nettoyerBonus();
+
+  int nbBonusOr = 0;  // gold items collected in the current stage
+  // The gold items and the clouds of the current stage, in creation order (children of the
+  // play area).
+  std::vector<platform::Ref<platform::Image>> listeBonusOrBonus, listeEnnemisBonus;
+  // The world bonus flags (stored by the save file).
+  bool aNesBonus = false, aMSBonus = false, aPCBonus = false, aMDBonus = false, aSNESBonus = false,
+       aSuperBonus = false;
+
+  platform::FloatAnimation *aniGo = nullptr, *aniLblMessageBonus = nullptr;
+  platform::Layout* layMessageBonus = nullptr;
+  platform::Label *lblMessageBonus = nullptr, *lblFinBonus = nullptr;
+  platform::Image* imgFinBonus = nullptr;
+  platform::Button* btnFinBonus = nullptr;
+  platform::GlowEffect* glowEffectJoypadBonus = nullptr;
+
+  // Steps of the builds, the bonus tick and its end.
+  platform::Image* creerBonusOr(int numero);
+  platform::Image* creerNuage(int numero);
+  void changerImageNuage(platform::Image* nuage);
+  void placerBonusOr(platform::Image* bonusOr);
+  void afficherMessageBonus();
+  void terminerBonus();
+  void marquerBonusGagne();
+
+  double restantBonus = 0;  // date-time: the stage's time left at the current tick
+  bool bonusGagne = false;  // the stage that just ended was won
+
+  // ----- Play: weather (play/Weather.cpp) -----
+
+  // Paint handler of the weather layer: moves the particles one step and draws them.
+  void layMeteoPaint(platform::Object* Sender, platform::Canvas& Canvas,
+                     const platform::RectF& ARect);
+
+  std::unique_ptr<TMeteo> flocons;  // the current weather; none until a level with weather
+  float SCALE_METEO = 0;            // scale of the weather layer: SCALE, at most 2
+
+  // Steps of the weather.
+  void creerMeteo(int nbFlocons, TTypeGoutte typeGoutte);
+  void placerCoucheMeteo();
+
+ private:
+  // Steps of the level reader (levels/LevelReader.cpp).
+  void lireDimensions(const platform::Json& niveau);
+  void lireMeteo(const platform::Json& niveau);
+  void lirePlacementsDesPlans(const platform::Json& niveau);
+  void lireSprites(const platform::Json& niveau);
+  void creerScrollings(const platform::Json& niveau);
+  void dimensionnerScrolling(TScrolling* couche);
+  void lireElements(const platform::Json& niveau);
+  void construirePlan(bool niveau2);
+  void ordonnerCalques();
+
+  // Steps of the emptying (levels/Containers.cpp, levels/AnimationSpecs.cpp).
+  void rangerComposantsPartages();
+  void oublierGelEnnemi();
+  void detruireScrollings();
+  void viderListes();
+  void libererEnfants(platform::Object* objet);
+};

@@ -1,0 +1,216 @@
+// The main window's lifecycle: its creation from the screen definition "fmain" (every handler
+// offered by name, the definition loaded, every component bound to its field) and its end.
+#include "frontend/Main.h"
+#include "platform/scene/UiLoader.h"
+
+namespace {
+
+// The window's handlers, under the names its screen definition binds them by.
+void enregistrerGestionnaires(platform::UiBinder& b) {
+  b.handler("FormKeyDown", &TfMain::FormKeyDown);
+  b.handler("FormKeyUp", &TfMain::FormKeyUp);
+  b.handler("FormTouch", &TfMain::FormTouch);
+  b.handler("FormPaint", &TfMain::FormPaint);
+  b.handler("FormResize", &TfMain::FormResize);
+
+  b.handler("tGameloopTimer", &TfMain::tGameloopTimer);
+  b.handler("tFPSTimer", &TfMain::tFPSTimer);
+  b.handler("tInvincibleTimer", &TfMain::tInvincibleTimer);
+  b.handler("tEnnemiToucheTimer", &TfMain::tEnnemiToucheTimer);
+  b.handler("tCourtTimer", &TfMain::tCourtTimer);
+  b.handler("tPeutCourirTimer", &TfMain::tPeutCourirTimer);
+
+  b.handler("LeftBTNMouseDown", &TfMain::LeftBTNMouseDown);
+  b.handler("LeftBTNMouseUp", &TfMain::LeftBTNMouseUp);
+  b.handler("RightBTNMouseDown", &TfMain::RightBTNMouseDown);
+  b.handler("RightBTNMouseUp", &TfMain::RightBTNMouseUp);
+  b.handler("UpBTNMouseDown", &TfMain::UpBTNMouseDown);
+  b.handler("UpBTNMouseUp", &TfMain::UpBTNMouseUp);
+  b.handler("DownBTNMouseDown", &TfMain::DownBTNMouseDown);
+  b.handler("DownBTNMouseUp", &TfMain::DownBTNMouseUp);
+  b.handler("backMouseMove", &TfMain::backMouseMove);
+  b.handler("Image7Click", &TfMain::Image7Click);
+
+  b.handler("aniPlayerFinish", &TfMain::aniPlayerFinish);
+  b.handler("aniPoussiereFinish", &TfMain::aniPoussiereFinish);
+  b.handler("aniPlateformeFinish", &TfMain::aniPlateformeFinish);
+  b.handler("aniExplosionFinish", &TfMain::aniExplosionFinish);
+  b.handler("aniParticuleBonusProcess", &TfMain::aniParticuleBonusProcess);
+  b.handler("aniParticuleBonusFinish", &TfMain::aniParticuleBonusFinish);
+  b.handler("aniBasculePlan1Process", &TfMain::aniBasculePlan1Process);
+  b.handler("aniBasculePlan1Finish", &TfMain::aniBasculePlan1Finish);
+  b.handler("aniBasculePlan2Process", &TfMain::aniBasculePlan2Process);
+  b.handler("aniBasculePlan2Finish", &TfMain::aniBasculePlan2Finish);
+  b.handler("aniGotoFinish", &TfMain::aniGotoFinish);
+  b.handler("aniPixelFinish", &TfMain::aniPixelFinish);
+  b.handler("aniPixel2Finish", &TfMain::aniPixel2Finish);
+  b.handler("aniReadyFinish", &TfMain::aniReadyFinish);
+  b.handler("aniGoFinish", &TfMain::aniGoFinish);
+
+  b.handler("layMeteoPaint", &TfMain::layMeteoPaint);
+  b.handler("btnBackToMenuClick", &TfMain::btnBackToMenuClick);
+  b.handler("btnFinBonusClick", &TfMain::btnFinBonusClick);
+}
+
+// The play area, its two planes and the level's layer containers.
+void lierZoneJeu(TfMain& f, const platform::UiBinder& b) {
+  b.field(f.layZoneJeu, "layZoneJeu");
+  b.field(f.joueurPoussiere, "joueurPoussiere");
+  b.field(f.layNiveau, "layNiveau");
+  b.field(f.recDecor, "recDecor");
+  b.field(f.recPlateforme, "recPlateforme");
+  b.field(f.recEnnemi, "recEnnemi");
+  b.field(f.recBonus, "recBonus");
+  b.field(f.recDecorBloquant, "recDecorBloquant");
+  b.field(f.recDecorAnime, "recDecorAnime");
+  b.field(f.recSpeciaux, "recSpeciaux");
+  b.field(f.aniBasculePlan2, "aniBasculePlan2");
+  b.field(f.aniBasculePlan1, "aniBasculePlan1");
+  b.field(f.joueur, "joueur");
+  b.field(f.aniPlayer, "aniPlayer");
+  b.field(f.effetTouche, "effetTouche");
+  b.field(f.aniGoto, "aniGoto");
+  b.field(f.aniPoussiere, "aniPoussiere");
+  b.field(f.recPlateformeTournante, "recPlateformeTournante");
+  b.field(f.recNuit, "recNuit");
+  b.field(f.recNuitHaut, "recNuitHaut");
+  b.field(f.recNuitBas, "recNuitBas");
+  b.field(f.recNuitGauche, "recNuitGauche");
+  b.field(f.recNuitDroite, "recNuitDroite");
+  b.field(f.recEnergieEnnemi, "recEnergieEnnemi");
+  b.field(f.recMarqueurEnergieEnnemi, "recMarqueurEnergieEnnemi");
+  b.field(f.layNiveau2, "layNiveau2");
+  b.field(f.recBonus2, "recBonus2");
+  b.field(f.recDecor2, "recDecor2");
+  b.field(f.recDecorAnime2, "recDecorAnime2");
+  b.field(f.recDecorBloquant2, "recDecorBloquant2");
+  b.field(f.recEnnemi2, "recEnnemi2");
+  b.field(f.recPlateforme2, "recPlateforme2");
+  b.field(f.recSpeciaux2, "recSpeciaux2");
+  b.field(f.recDecorDevant2, "recDecorDevant2");
+  b.field(f.layDecorDevant, "layDecorDevant");
+  b.field(f.recInfoSpecial, "recInfoSpecial");
+  b.field(f.lblInfoSpecial, "lblInfoSpecial");
+  b.field(f.PixelateEffect, "PixelateEffect");
+  b.field(f.aniPixel, "aniPixel");
+  b.field(f.aniPixel2, "aniPixel2");
+  b.field(f.joueurBonus, "joueurBonus");
+  b.field(f.aniPlayerJoueurBonus, "aniPlayerJoueurBonus");
+  b.field(f.layMeteo, "layMeteo");
+  b.field(f.aniPlateforme, "aniPlateforme");
+}
+
+// The head-up display over the play area.
+void lierHUD(TfMain& f, const platform::UiBinder& b) {
+  b.field(f.layHUD, "layHUD");
+  b.field(f.layDemo, "layDemo");
+  b.field(f.layNomNiveau, "layNomNiveau");
+  b.field(f.lblNomNiveau, "lblNomNiveau");
+  b.field(f.aniNomNiveau, "aniNomNiveau");
+  b.field(f.layPlan, "layPlan");
+  b.field(f.recPremierPlan, "recPremierPlan");
+  b.field(f.lblPlan, "lblPlan");
+  b.field(f.lblChrono, "lblChrono");
+  b.field(f.aniChrono, "aniChrono");
+  b.field(f.layEnergie, "layEnergie");
+  b.field(f.recEnergie, "recEnergie");
+  b.field(f.recMarqueurEnergie, "recMarqueurEnergie");
+  b.field(f.layVie, "layVie");
+  b.field(f.lblNbVie, "lblNbVie");
+  b.field(f.lblNbPoints, "lblNbPoints");
+  b.field(f.lblNbBonus, "lblNbBonus");
+  b.field(f.lblFPS, "lblFPS");
+}
+
+// The on-screen controls, the pause menu and the overlays: explosion, pick-up sparkle, bonus
+// stage, waiting panel and game over.
+void lierCommandesEtPanneaux(TfMain& f, const platform::UiBinder& b) {
+  b.field(f.layIHMMobile, "layIHMMobile");
+  b.field(f.back, "back");
+  b.field(f.LeftBTN, "LeftBTN");
+  b.field(f.RightBTN, "RightBTN");
+  b.field(f.UpBTN, "UpBTN");
+  b.field(f.DownBTN, "DownBTN");
+  b.field(f.JumpBTN, "JumpBTN");
+  b.field(f.ActionBTN, "ActionBTN");
+  b.field(f.Image7, "Image7");
+
+  b.field(f.imgPause, "imgPause");
+  b.field(f.recMenuPause, "recMenuPause");
+  b.field(f.imgMusics, "imgMusics");
+  b.field(f.imgSound, "imgSound");
+  b.field(f.imgJoypad, "imgJoypad");
+  b.field(f.imgFPS, "imgFPS");
+  b.field(f.FillRGBEffectMusics, "FillRGBEffectMusics");
+  b.field(f.FillRGBEffectSounds, "FillRGBEffectSounds");
+  b.field(f.FillRGBEffectJoypad, "FillRGBEffectJoypad");
+  b.field(f.FillRGBEffectFPS, "FillRGBEffectFPS");
+
+  b.field(f.layBonus, "layBonus");
+  b.field(f.imgReady, "imgReady");
+  b.field(f.aniReady, "aniReady");
+  b.field(f.imgGo, "imgGo");
+  b.field(f.aniGo, "aniGo");
+  b.field(f.layMessageBonus, "layMessageBonus");
+  b.field(f.lblMessageBonus, "lblMessageBonus");
+  b.field(f.aniLblMessageBonus, "aniLblMessageBonus");
+  b.field(f.rectangleBonusFin, "rectangleBonusFin");
+  b.field(f.lblFinBonus, "lblFinBonus");
+  b.field(f.imgFinBonus, "imgFinBonus");
+  b.field(f.btnFinBonus, "btnFinBonus");
+  b.field(f.glowEffectJoypadBonus, "glowEffectJoypadBonus");
+
+  b.field(f.recWaiting, "recWaiting");
+  b.field(f.lblWaiting, "lblWaiting");
+  b.field(f.iExplosion, "iExplosion");
+  b.field(f.aniExplosion, "aniExplosion");
+  b.field(f.iParticuleBonus, "iParticuleBonus");
+  b.field(f.aniParticuleBonus, "aniParticuleBonus");
+  b.field(f.effetToucheEnnemi, "effetToucheEnnemi");
+  b.field(f.layGameOver, "layGameOver");
+  b.field(f.imgGameover, "imgGameover");
+  b.field(f.btnBackToMenu, "btnBackToMenu");
+}
+
+// The timers and the media players of the sounds and the music.
+void lierMinuteursEtMedias(TfMain& f, const platform::UiBinder& b) {
+  b.field(f.tGameloop, "tGameloop");
+  b.field(f.tFPS, "tFPS");
+  b.field(f.tCourt, "tCourt");
+  b.field(f.tPeutCourir, "tPeutCourir");
+  b.field(f.tInvincible, "tInvincible");
+  b.field(f.tEnnemiTouche, "tEnnemiTouche");
+
+  b.field(f.MediaMusique, "MediaMusique");
+  b.field(f.MediaMusiqueBoss, "MediaMusiqueBoss");
+  b.field(f.MediaSaut, "MediaSaut");
+  b.field(f.MediaBonusDiamant, "MediaBonusDiamant");
+  b.field(f.MediaTomber, "MediaTomber");
+  b.field(f.MediaTouche, "MediaTouche");
+  b.field(f.MediaBonusNourriture, "MediaBonusNourriture");
+  b.field(f.mediaCoup, "mediaCoup");
+  b.field(f.MediaEnnemiTouche, "MediaEnnemiTouche");
+  b.field(f.mpEnnemiMeurt, "mpEnnemiMeurt");
+  b.field(f.mpJoueurMeurt, "mpJoueurMeurt");
+  b.field(f.MediaTir, "MediaTir");
+  b.field(f.mpUpgradePlayer, "mpUpgradePlayer");
+  b.field(f.mpGetConsole, "mpGetConsole");
+  b.field(f.mpVie, "mpVie");
+  b.field(f.mpMusiqueGameover, "mpMusiqueGameover");
+}
+
+}  // namespace
+
+TfMain::TfMain() : platform::Form(nullptr) {
+  platform::UiBinder b(*this);
+  enregistrerGestionnaires(b);
+  b.load("fmain");
+  lierZoneJeu(*this, b);
+  lierHUD(*this, b);
+  lierCommandesEtPanneaux(*this, b);
+  lierMinuteursEtMedias(*this, b);
+  rapportLiaisons = b.report();
+  tEnnemiTouche->setInterval(tEnnemiToucheDelais);
+}
+
+TfMain::~TfMain() = default;

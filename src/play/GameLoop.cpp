@@ -1,0 +1,241 @@
+// The game loop: one level tick every 16 ms unless paused, the object animations near the hero,
+// the chrono and its time bookkeeping, the pause and the frames-per-second counter.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "frontend/Main.h"
+#include "platform/core/DateTime.h"
+#include "play/Sounds.h"
+
+namespace {
+
+constexpr platform::AlphaColor kChronoRouge = 0xFFFF0000;
+constexpr float kFrottement = 0.1f;  // speed lost per tick toward 0, px per tick
+
+// Runs a tick inside an update bracket of the play area, closed even when the tick fails.
+class CrochetMiseAJour {
+ public:
+  explicit CrochetMiseAJour(platform::Control* zone) : zone_(zone) { zone_->beginUpdate(); }
+  ~CrochetMiseAJour() { zone_->endUpdate(); }
+  CrochetMiseAJour(const CrochetMiseAJour&) = delete;
+  CrochetMiseAJour& operator=(const CrochetMiseAJour&) = delete;
+
+ private:
+  platform::Control* zone_;
+};
+
+// The first child of an image with children, when it is an animation.
+platform::Animation* animationDeLImage(platform::Object* enfant) {
+  auto* image = enfant->as<platform::Image>();
+  if (image == nullptr || image->childCount() == 0) return nullptr;
+  return image->child(0)->as<platform::Animation>();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Free routines over a container's object animations
+
+void activerAnimations(platform::Object* conteneur, float xMin, float xMax) {
+  // A stopped animation runs its finish event, which may move or free objects.
+  for (const platform::Ref<platform::Object>& ref : conteneur->snapshotChildren()) {
+    platform::Object* enfant = ref.get();
+    if (enfant == nullptr) continue;
+    platform::Animation* animation = animationDeLImage(enfant);
+    if (animation == nullptr) continue;
+    const float x = enfant->as<platform::Image>()->x();
+    if (xMin <= x && x <= xMax) {
+      if (!animation->running()) animation->start();
+    } else if (animation->running()) {
+      animation->stopAtCurrent();
+    }
+  }
+}
+
+void pauserAnimations(platform::Object* conteneur, bool pause) {
+  for (platform::Object* enfant : conteneur->children()) {
+    auto* image = enfant->as<platform::Image>();
+    if (image == nullptr) continue;
+    for (platform::Object* sousEnfant : image->children()) {
+      if (auto* animation = sousEnfant->as<platform::Animation>()) animation->setPause(pause);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tick
+
+void TfMain::tGameloopTimer(platform::Object* /*Sender*/) {
+  if (enPause) return;
+  boucleJeu();
+}
+
+void TfMain::boucleJeu() {
+  CrochetMiseAJour crochet(layZoneJeu);
+  if (niveauBonus) {
+    boucleBonus();
+  } else {
+    boucleNiveau();
+  }
+}
+
+void TfMain::boucleNiveau() {
+  if (layMeteo->visible()) gererMeteo();
+  if (recNuit->visible()) centrerNuit();
+  layPlan->setVisible(true);
+  layEnergie->setVisible(true);
+  layVie->setVisible(true);
+  gererAnimations();
+  appliquerFrottement();
+  lblNbPoints->setText(std::to_string(nbPoints));
+  afficherChrono();
+  afficherCompteurs();
+  jouerMusique();
+  if (presenceBaril) declencherExplosionBaril();
+  appliquerGravite();
+  if (sautEnCours) orienterSaut();
+  gererTouches();
+  if (estFinDeJeu()) {
+    finDePartie();
+  } else {
+    gererDeplacement();
+  }
+}
+
+// The speed loses 0.1 toward 0 each tick, without snapping: a speed below 0.1 changes sign.
+void TfMain::appliquerFrottement() {
+  if (vitesseX > 0) {
+    vitesseX = float(double(vitesseX) - double(kFrottement));
+  } else if (vitesseX < 0) {
+    vitesseX = float(double(vitesseX) + double(kFrottement));
+  }
+}
+
+// Gravity adds to the fall speed until it reaches the cap (it may pass it by less than one
+// step), then the hero falls by that speed.
+void TfMain::appliquerGravite() {
+  oldPosY = joueur->y();
+  if (vitesseY < vitesseYMax) vitesseY = float(double(vitesseY) + double(gravite));
+  joueur->setY(float(double(joueur->y()) + double(vitesseY)));
+}
+
+void TfMain::afficherCompteurs() {
+  lblNbVie->setText(std::to_string(nbVie));
+  lblNbBonus->setText(std::to_string(nbBonus));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Object animations near the hero
+
+void TfMain::gererAnimations() {
+  if (needConsole) return;
+  const double pos = getPositionJoueur().X;
+  const double largeur = layZoneJeu->width();
+  const auto xMin = float(pos - 1.5 * largeur);
+  const auto xMax = float(pos + 1.5 * largeur);
+  for (platform::Layout* conteneur :
+       {recDecorAnime, recBonus, recPlateforme, recPlateformeTournante, recDecorAnime2, recBonus2,
+        recPlateforme2}) {
+    if (conteneur->childCount() > 0) activerAnimations(conteneur, xMin, xMax);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chrono
+
+std::string TfMain::formaterChrono(double duree) {
+  const auto ms = static_cast<long long>(std::llround(std::fabs(duree) * platform::kMsPerDay));
+  const long long secondes = (ms / 1000) % 60;
+  const long long minutes = (ms / 60000) % 60;
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02lld:%02lld", minutes, secondes);
+  return texte;
+}
+
+// The remaining time counts down in "nn:ss"; once it has run out (shown "00:00", or no time
+// left at all however the clock jumped) the chrono reads "Bonus", struck out, and stops.
+void TfMain::afficherChrono() {
+  const std::string& texte = lblChrono->text();
+  const double restant = maxTime - tempsEcoule - (platform::now() - heureDebut);
+  if (texte != "00:00" && texte != "Bonus" && restant > 0) {
+    lblChrono->setText(formaterChrono(restant));
+    lblChrono->textSettings.bold = true;
+    lblChrono->textSettings.strikeOut = false;
+  } else {
+    aniChrono->stop();
+    lblChrono->setOpacity(1);
+    lblChrono->textSettings.bold = false;
+    lblChrono->textSettings.strikeOut = true;
+    lblChrono->setText("Bonus");
+  }
+  if (lblChrono->text() == "00:30") {
+    lblChrono->textSettings.fontColor = kChronoRouge;
+    aniChrono->start();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Night mask and music
+
+void TfMain::centrerNuit() {
+  if (!recNuit->visible()) return;
+  recNuit->setX(joueur->x() - recNuit->width() * 0.5f + joueur->width() * 0.5f);
+  recNuit->setY(joueur->y() - recNuit->height() * 0.5f + joueur->height() * 0.5f);
+  recNuit->bringToFront();
+}
+
+platform::MediaPlayer* TfMain::musiqueCourante() const {
+  return musiqueChangee ? MediaMusiqueBoss : MediaMusique;
+}
+
+void TfMain::jouerMusique() {
+  if (musiques) jouerSiArrete(musiqueCourante(), 0.7f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pause
+
+void TfMain::basculerPause(bool avecMenu) {
+  enPause = !enPause;
+  if (avecMenu) {
+    imgPause->bringToFront();
+    imgPause->setVisible(enPause);
+  }
+  if (!enPause) {
+    heureDebut = platform::now();
+    if (musiques) musiqueCourante()->play();
+  } else {
+    FillRGBEffectJoypad->enabled = !useJoypad;
+    FillRGBEffectMusics->enabled = !musiques;
+    FillRGBEffectSounds->enabled = !sons;
+    FillRGBEffectFPS->enabled = !showFPS;
+    tempsEcoule += platform::now() - heureDebut;
+    composantActif = 10;
+    if (musiques) musiqueCourante()->stop();
+  }
+  initialiserTouches(true);
+  aniPlayer->setPause(enPause);
+  for (platform::Layout* conteneur :
+       {recBonus, recEnnemi, recPlateforme, recPlateformeTournante, recDecorAnime, recSpeciaux,
+        recBonus2, recEnnemi2, recPlateforme2, recDecorAnime2, recSpeciaux2}) {
+    pauserAnimations(conteneur, enPause);
+  }
+}
+
+void TfMain::Image7Click(platform::Object* /*Sender*/) {
+  basculerPause(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frames per second
+
+void TfMain::FormPaint(platform::Object* /*Sender*/, platform::Canvas& /*Canvas*/,
+                       const platform::RectF& /*ARect*/) {
+  if (layZoneJeu->visible()) ++FPaintCount;
+}
+
+void TfMain::tFPSTimer(platform::Object* /*Sender*/) {
+  lblFPS->setText("FPS: " + std::to_string(FPaintCount));
+  FPaintCount = 0;
+}

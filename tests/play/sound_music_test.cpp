@@ -1,0 +1,109 @@
+// The music of a level through the main window: the level music kept going by the tick's music
+// step, the music special handing over to the boss theme, the pause, and the music option.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/core/Files.h"
+#include "play/Sounds.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MusiqueTest : public GameTest {
+ protected:
+  void SetUp() override {
+    dossier = fs::temp_directory_path() / ("tarvik-musique-" + std::to_string(::getpid()));
+    fs::create_directories(dossier / "sons");
+    const std::string executable = (dossier / "tarvik").string();
+    platform::setExecutablePathProvider([executable] { return executable; });
+    for (const char* nom : {"AAPMusic01_Looped", "BossTheme"}) {
+      std::ofstream(fichier(nom)) << "mp3";
+      host.simAudio().addSound(fichier(nom), 60);
+    }
+    creerFenetre(true);
+    fenetre->musiques = true;
+    ::chargerSon(fenetre->MediaMusique, "AAPMusic01_Looped");
+    ::chargerSon(fenetre->MediaMusiqueBoss, "BossTheme");
+  }
+  void TearDown() override {
+    GameTest::TearDown();
+    platform::setExecutablePathProvider(nullptr);
+    fs::remove_all(dossier);
+  }
+
+  std::string fichier(const std::string& nom) const {
+    return (dossier / "sons" / (nom + ".mp3")).string();
+  }
+  void attendre(double ms) { host.virtualClock().advance(ms); }
+  // The hero on a music special.
+  void toucherSpecialMusique() {
+    auto* special = platform::make<platform::Image>(fenetre->recSpeciaux);
+    special->tagFloat = 2;
+    fenetre->lireSpecial(special, {0, 0});
+  }
+  bool joue(const std::string& nom) {
+    const auto enCours = host.simAudio().playing();
+    return std::find(enCours.begin(), enCours.end(), fichier(nom)) != enCours.end();
+  }
+
+  fs::path dossier;
+};
+
+// The special stops the level music and starts the boss theme once; the tick then keeps the
+// boss theme going; the pause stops it and the resume goes on from where it was.
+TEST_F(MusiqueTest, TheMusicSpecialAndThePauseWithTheBossTheme) {
+  TfMain& f = *fenetre;
+  f.jouerMusique();
+  EXPECT_TRUE(joue("AAPMusic01_Looped"));
+
+  toucherSpecialMusique();
+  EXPECT_FALSE(joue("AAPMusic01_Looped"));
+  EXPECT_TRUE(joue("BossTheme"));
+  EXPECT_EQ(f.MediaMusiqueBoss->volume(), 0.7f);
+  attendre(2000);
+  toucherSpecialMusique();  // touched again: the boss theme goes on
+  f.jouerMusique();
+  EXPECT_NEAR(f.MediaMusiqueBoss->currentTime(), 2, 1e-9);
+  EXPECT_FALSE(joue("AAPMusic01_Looped"));
+
+  f.basculerPause(true);
+  EXPECT_TRUE(host.simAudio().playing().empty());
+  attendre(5000);
+  f.tGameloopTimer(nullptr);  // the paused loop does nothing: the music stays stopped
+  EXPECT_TRUE(host.simAudio().playing().empty());
+  f.basculerPause(true);
+  EXPECT_TRUE(joue("BossTheme"));
+  EXPECT_NEAR(f.MediaMusiqueBoss->currentTime(), 2, 1e-9);
+
+  host.simAudio().finish(fichier("BossTheme"));
+  f.jouerMusique();  // the tick loops it from the beginning
+  EXPECT_TRUE(joue("BossTheme"));
+  EXPECT_EQ(f.MediaMusiqueBoss->currentTime(), 0);
+}
+
+// With the music option off the level's music is loaded but the tick plays nothing; once the
+// option is back on the next tick starts it from the beginning.
+TEST_F(MusiqueTest, WithTheMusicOffTheLoadedMusicWaitsForTheOption) {
+  TfMain& f = *fenetre;
+  f.musiques = false;
+  f.jouerMusique();
+  toucherSpecialMusique();
+  EXPECT_TRUE(host.simAudio().played().empty());
+  EXPECT_EQ(f.MediaMusique->fileName(), fichier("AAPMusic01_Looped"));
+
+  f.musiques = true;
+  f.jouerMusique();
+  EXPECT_EQ(host.simAudio().played(), std::vector<std::string>{fichier("BossTheme")});
+  EXPECT_EQ(f.MediaMusiqueBoss->currentTime(), 0);
+  EXPECT_EQ(f.MediaMusiqueBoss->volume(), 0.7f);
+}
+
+}  // namespace
