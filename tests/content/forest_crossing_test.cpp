@@ -1,0 +1,92 @@
+// A scripted crossing of the forest, through the real play loop: from "foretOuest" through its
+// signs and door to the east forest, where the console is caught and the exit leads back to the
+// map. Keys are held as a player would hold them, tick by tick, at the easy difficulty.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "KeyScript.h"
+#include "frontend/Main.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/scene/Application.h"
+
+namespace {
+
+constexpr double kTickMs = 16;
+
+struct Leg {
+  const char* title;  // the level the leg is played in
+  const char* keys;   // ends by acting on the level's exit and waiting for the next level
+};
+
+// Each leg reaches its level's exit without losing a life; the timings follow the level's
+// creatures and moving planks.
+const Leg kCrossing[] = {
+    {"West forest",  // over a hill and a slime, a moving plank across the pit, to the sign
+     "right:320,right+jump:5,right:25,wait:190,right:8,wait:240,right:62,right+jump:5,"
+     "right:45,right+jump:5,right:176,right+jump:5,right:88,wait:10,action:1,wait:93"},
+    {"North forest",  // a dip, stone steps, falling planks, the teleporter up the cliff
+     "right:140,right+jump:5,right:110,right+jump:5,right:20,right+jump:5,right:108,"
+     "right+jump:5,right:27,right+jump:5,right:27,right+jump:5,right:27,right+jump:5,"
+     "right:84,wait:5,action:1,wait:40,right:38,wait:150,right+jump:5,right:58,"
+     "right+jump:5,right:117,wait:5,action:1,wait:93"},
+    {"South forest",  // two hills, the ruin's plank floor, a moving plank, to the door
+     "right:345,right+jump:5,right:27,right+jump:5,right:20,right+jump:5,right:127,"
+     "wait:200,right:24,wait:240,right:40,wait:300,right+jump:5,right:140,"
+     "right+jump:5,right:28,right+jump:5,right:162,wait:5,action:1,wait:93"},
+    {"East forest",  // falling planks, stone steps, thorns, planks over a pit, the console
+     "right:90,right+jump:5,right:27,right+jump:5,right:27,right+jump:5,right:31,"
+     "right+jump:5,right:115,right+jump:5,right:50,right+jump:5,right:100,"
+     "right+jump:5,right:40,right+jump:5,right:105,right+jump:5,right:27,right+jump:5,"
+     "right:27,right+jump:5,right:58,right+jump:5,right:30,wait:1,right:60,wait:1,"
+     "right:12,wait:5,action:1,wait:100"},
+};
+
+class ForestCrossing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.show(*window);
+    app.resize(1920, 1080);  // the default display: a play area of 768 x 432
+    window->layZoneJeu->setVisible(true);
+    window->difficulte = TDifficulte::facile;
+    window->initialiserFrame();
+    window->nbVie = 3;
+    // As the world map enters the forest; without a bonus stage the return shows the map.
+    window->nomNiveau = "foretOuest";
+    window->nomNiveauBonus = "";
+    window->tempsEcouleTotal = 0;
+    window->saveTime = 0;
+    window->changerNiveau("foretOuest", -1, -1, 1);
+  }
+
+  void play(const std::string& script) {
+    playlevel::KeyHolder keys(app);
+    for (const playlevel::KeyStep& step : playlevel::parseKeyScript(script)) {
+      keys.hold(step.keys);
+      host.advance(app, kTickMs * step.ticks);
+    }
+    keys.releaseAll();
+  }
+
+  platform::HeadlessHost host;
+  platform::Application app{host};
+  std::unique_ptr<TfMain> window = std::make_unique<TfMain>();
+};
+
+TEST_F(ForestCrossing, FromTheWestForestToTheMapWithTheConsole) {
+  for (const Leg& leg : kCrossing) {
+    SCOPED_TRACE(leg.title);
+    ASSERT_EQ(window->lblNomNiveau->text(), leg.title) << "the level did not change";
+    ASSERT_FALSE(window->consoleAttrapee);
+    play(leg.keys);
+    ASSERT_EQ(window->nbVie, 3) << "a life was lost";
+  }
+  EXPECT_TRUE(window->consoleAttrapee);
+  EXPECT_TRUE(window->aNes);  // the forest's console
+  EXPECT_EQ(window->activeStage, TfMain::TStage::map);
+  EXPECT_GT(window->nbBonus, 0);
+  for (const std::string& message : host.messages()) ADD_FAILURE() << message;
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+// The level compiler's parts: the ground derived from a grid, the faults a source can have,
+// and the checker finding what would stop a level from reading or being played.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Compiler.h"
+#include "Geometry.h"
+#include "LevelSource.h"
+#include "Pictures.h"
+#include "Validate.h"
+
+namespace {
+
+using levelc::Piece;
+using nlohmann::json;
+
+// ---------------------------------------------------------------------------------------------
+// Ground
+
+struct GroundCase {
+  const char* what;
+  std::vector<std::string> rows;
+  bool borders;
+  std::vector<Piece> floors, slopesUp, slopesDown, walls;
+};
+
+TEST(LevelcGround, GridsGiveTheirPlatformsSlopesAndWalls) {
+  const GroundCase cases[] = {
+      {"flat ground is one floor", {"....", "####"}, false, {{0, 2, 128, 32}}, {}, {}, {}},
+      {"a step is a wall that starts 2 px under its surface and runs down the solid column",
+       {"....", "..##", "####"},
+       false,
+       {{2, 2, 64, 32}, {0, 3, 64, 32}},
+       {},
+       {},
+       {{2, 3, 32, 62}}},
+      {"a rising chain is one square; the ground under it has no floor",
+       {"...", "./#", "/##", "###"},
+       false,
+       {{2, 2, 32, 32}},
+       {{0, 3, 64, 64}},
+       {},
+       {}},
+      {"a falling chain is one square",
+       {"\\..", "#\\.", "###"},
+       false,
+       {{2, 3, 32, 32}},
+       {},
+       {{0, 2, 64, 64}},
+       {}},
+      {"a pit has a wall on each side",
+       {"#..#", "#..#"},
+       false,
+       {{0, 1, 32, 32}, {3, 1, 32, 32}},
+       {},
+       {},
+       {{0, 2, 32, 62}, {3, 2, 32, 62}}},
+      {"planks are floors without walls",
+       {"....", ".==.", "...."},
+       false,
+       {{1, 2, 64, 32}},
+       {},
+       {},
+       {}},
+      {"borders close both sides over the level's height",
+       {"..", "##"},
+       true,
+       {{0, 2, 64, 32}},
+       {},
+       {},
+       {{-1, 2, 32, 64}, {2, 2, 32, 64}}},
+  };
+  for (const GroundCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const levelc::Ground ground = levelc::deriveGround(levelc::Grid(c.rows), c.borders);
+    EXPECT_EQ(ground.floors, c.floors);
+    EXPECT_EQ(ground.slopesUp, c.slopesUp);
+    EXPECT_EQ(ground.slopesDown, c.slopesDown);
+    EXPECT_EQ(ground.walls, c.walls);
+  }
+}
+
+TEST(LevelcGround, WallsOfStepsRunDownSoTheyNeverBounce) {
+  // A one-cell step and a one-cell ledge: walls reach down through the ground below.
+  const levelc::Ground ground =
+      levelc::deriveGround(levelc::Grid({"......", ".#..#.", "######", "######"}), true);
+  ASSERT_FALSE(ground.walls.empty());
+  for (const Piece& wall : ground.walls) EXPECT_GT(wall.height, wall.width);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sources
+
+// Every picture a test level names, with its size.
+levelc::PictureFolder testPictures() {
+  levelc::PictureFolder pictures("");
+  const std::map<std::string, std::pair<int, int>> sizes{
+      {"tiles", {512, 32}},
+      {"sky", {768, 432}},
+      {"gem", {32, 16}},
+      {"console", {32, 28}},
+      {"sign", {32, 32}},
+      {"idle", {768, 49}},
+      {"idlegauche", {768, 49}},
+      {"walk", {768, 49}},
+      {"walkgauche", {768, 49}},
+      {"run", {768, 49}},
+      {"rungauche", {768, 49}},
+      {"jump", {288, 49}},
+      {"jumpgauche", {288, 49}},
+      {"jumpend", {288, 49}},
+      {"jumpendgauche", {288, 49}},
+      {"sauterderriere", {96, 49}},
+      {"sauterdevant", {96, 49}},
+      {"hit", {384, 49}},
+      {"hitgauche", {384, 49}},
+      {"crouch", {576, 49}},
+      {"crouchgauche", {576, 49}},
+      {"playerattaque1", {480, 49}},
+      {"playerattaque1gauche", {480, 49}},
+      {"playerattaque2", {576, 49}},
+      {"playerattaque2gauche", {576, 49}},
+      {"playerattaqueair", {480, 49}},
+      {"playerattaqueairgauche", {480, 49}},
+      {"death", {576, 49}},
+      {"deathgauche", {576, 49}},
+      {"dustjump", {480, 49}},
+      {"dustland", {576, 49}},
+  };
+  for (const auto& [name, size] : sizes)
+    pictures.add(name, art::Canvas(size.first, size.second, art::rgb(0x336699)));
+  return pictures;
+}
+
+const char* kHeader = R"(title = Test
+time = 5 4 3
+tiles = tiles.png tiles.png
+layer = sky.png 0 0
+def d bonus image=gem.png count=2
+def K enemy image=console.png pv=-1
+def X special image=sign.png end to=map message="Home"
+def > special image=sign.png to=other message="Next"
+)";
+
+// A 24 x 14 level: ground on the last row, the hero at column 1, then `row12` above the ground.
+std::string testSource(const std::string& row12 = ".@..d..K..X..>") {
+  std::string text = kHeader;
+  text += "plan1:\n";
+  for (int r = 0; r < 12; ++r) text += std::string(24, '.') + "\n";
+  text += row12 + "\n" + std::string(24, '#') + "\nend\n";
+  return text;
+}
+
+levelc::CompiledLevel compile(const std::string& text, levelc::PictureFolder& pictures) {
+  return levelc::compileLevel(levelc::parseLevelSource("test", text, "."), pictures);
+}
+
+TEST(LevelcSource, AnElementRestsOnItsCellAndTheHeroStartsAboveHisCell) {
+  levelc::PictureFolder pictures = testPictures();
+  const levelc::CompiledLevel level = compile(testSource(), pictures);
+  EXPECT_EQ(level.level["niveau"]["bonus"], "0:13:4");  // bottom on the cell's bottom line
+  EXPECT_EQ(level.level["niveau"]["ennemis"], "0:13:7");
+  EXPECT_EQ(level.level["playerStartPosX"], 1);
+  EXPECT_EQ(level.level["playerStartPosY"], 11);  // feet in row 12, dropped from a row above
+  EXPECT_EQ(level.level.size(), 55u);
+  EXPECT_TRUE(level.level["tileSize"].is_number_integer());
+  EXPECT_TRUE(level.level["maxTimeEasy"].is_number_integer());
+  EXPECT_EQ(level.level["niveau"]["decorImage"], "test_plan1.png");
+  EXPECT_EQ(level.plan1.width(), 24 * 32);
+  EXPECT_EQ(level.plan1.height(), 14 * 32);
+  EXPECT_TRUE(level.plan2.width() == 0);
+}
+
+TEST(LevelcSource, FaultsOfASourceAreNamed) {
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  std::string noStart = testSource("....d");
+  std::string unclosed = testSource();
+  unclosed.replace(unclosed.find("\"Home\""), 6, "\"Home");
+  std::string slopeOverNothing = testSource();
+  slopeOverNothing.replace(slopeOverNothing.find("plan1:\n") + 7, 1, "/");
+  std::string smallBackPlane = testSource() + "plan2:\n....\n####\nend\n";
+  std::string misspelt = testSource();
+  misspelt.replace(misspelt.find("count=2"), 7, "cont=2");
+  const Case cases[] = {
+      {testSource(".@..q"), "\"q\" at column 4, row 12 has no definition"},
+      {noStart, "no start"},
+      {unclosed, "unclosed quote"},
+      {slopeOverNothing, "has no ground under it"},
+      {smallBackPlane, "plan2 is not the size of plan1"},
+      {misspelt, "test.lvl:5: a bonus has no \"cont\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    levelc::PictureFolder pictures = testPictures();
+    try {
+      compile(c.text, pictures);
+      ADD_FAILURE() << "compiled without a fault";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("test", 0), 0u) << "the level is not named";
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checker
+
+class LevelcChecker : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    level = json::parse(compile(testSource(), pictures).level.dump());
+    lookups.picture = [this](const std::string& name) -> std::optional<levelcheck::PictureSize> {
+      const art::Canvas* picture = pictures.picture(name);
+      if (picture == nullptr) return std::nullopt;
+      return levelcheck::PictureSize{picture->width(), picture->height()};
+    };
+    lookups.level = [](const std::string& name) { return name == "test" || name == "other"; };
+  }
+
+  levelc::PictureFolder pictures = testPictures();
+  json level;
+  levelcheck::Lookups lookups;
+};
+
+TEST_F(LevelcChecker, ASoundLevelHasNoFault) {
+  EXPECT_EQ(levelcheck::checkLevel(level, lookups), std::vector<std::string>{});
+}
+
+TEST_F(LevelcChecker, FindsWhatWouldStopTheLevel) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a time limit of an hour", [](json& l) { l["maxTimeEasy"] = 60; },
+       "\"maxTimeEasy\" is 60 minutes, outside 0 to 59"},
+      {"a negative time limit", [](json& l) { l["maxTimeDifficult"] = -1; }, "outside 0 to 59"},
+      {"a fraction for an integer", [](json& l) { l["tileSize"] = 32.5; },
+       "\"tileSize\" has the wrong type"},
+      {"a key left out", [](json& l) { l.erase("musique"); }, "\"musique\" is missing"},
+      {"an item key left out", [](json& l) { l["bonusElement"][0].erase("point"); },
+       "bonusElement[0].\"point\" is missing"},
+      {"an index past its array", [](json& l) { l["niveau"]["bonus"] = "1:13:4"; },
+       "index \"1\" is outside bonusElement"},
+      {"a negative index", [](json& l) { l["niveau2"]["speciaux"] = "-1:13:4"; },
+       "outside specialElement"},
+      {"a short placement", [](json& l) { l["niveau"]["bonus"] = "0:13"; }, "fewer than three"},
+      {"a bad random column", [](json& l) { l["niveau"]["ennemis"] = "0:13:r(2,x)"; },
+       "column \"r(2,x)\""},
+      {"a missing picture", [](json& l) { l["bonusElement"][0]["image"] = "lost.png"; },
+       "picture \"lost.png\" does not exist"},
+      {"a strip that does not cut", [](json& l) { l["bonusElement"][0]["count"] = 3; },
+       "does not cut into 3 frames"},
+      {"a hero strip with the wrong frames", [](json& l) { l["player-idle"] = "hit.png"; },
+       "is not 8 frames of 96 x 49"},
+      {"a target naming no level",
+       [](json& l) { l["specialElement"][1]["niveauSuivant"] = "nowhere"; }, "names no level"},
+      {"a teleport short of a field",
+       [](json& l) { l["specialElement"][1]["niveauSuivant"] = "goto:1:2"; }, "not well formed"},
+      {"a level target with a word for a cell",
+       [](json& l) { l["specialElement"][1]["niveauSuivant"] = "other;a;2;1"; }, "not well formed"},
+      {"a message that reads as a hit box",
+       [](json& l) { l["specialElement"][1]["message"] = "Go: now"; }, "contains \":\""},
+      {"an exit without a message", [](json& l) { l["specialElement"][1]["message"] = ""; },
+       "can never be used"},
+      {"a path without its duration", [](json& l) { l["ennemiElement"][0]["path"] = "0:0;32:0"; },
+       "without \"durationPath\""},
+      {"a tile past the tile set",
+       [](json& l) {
+         l["plateformElement"].push_back({{"width", 64},
+                                          {"height", 32},
+                                          {"style", 0},
+                                          {"image", "1:17"},
+                                          {"animation", "none"}});
+       },
+       "tile \"17\" is not in the tile set"},
+      {"an unknown weather", [](json& l) { l["meteo"] = "sunny"; }, "not a known weather"},
+      {"a level smaller than the screen", [](json& l) { l["niveau"]["decorImage"] = "sign.png"; },
+       "smaller than 768 x 432"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json spoilt = level;
+    c.spoil(spoilt);
+    const std::vector<std::string> faults = levelcheck::checkLevel(spoilt, lookups);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find(c.message), std::string::npos) << faults[0];
+  }
+}
+
+TEST_F(LevelcChecker, AcceptsEveryTargetForm) {
+  for (const char* target : {"", "none", "MAP", "other", "Other;13;8;1", "goto:6:4:2",
+                             "store:Food:Taste my fresh products !|They are the best !"}) {
+    SCOPED_TRACE(target);
+    json changed = level;
+    changed["specialElement"][1]["niveauSuivant"] = target;
+    EXPECT_EQ(levelcheck::checkLevel(changed, lookups), std::vector<std::string>{});
+  }
+}
+
+TEST_F(LevelcChecker, AWorldNeedsTheConsoleAndTheMapExitInTheSameLevel) {
+  // "test" holds the console, "map" exit and a sign to "other"; "other" leads back.
+  json other = level;
+  other["niveau"]["ennemis"] = "";
+  other["niveau"]["speciaux"] = "1:13:13";
+  other["specialElement"][1]["niveauSuivant"] = "test";
+  EXPECT_TRUE(levelcheck::checkWorld("test", {{"test", level}, {"other", other}}).empty());
+
+  // The console in the first level, the exit to the map in the next: the console is lost on
+  // the way, so the world can never be finished.
+  json first = level;
+  first["niveau"]["speciaux"] = "1:13:13";
+  json last = level;
+  last["niveau"]["ennemis"] = "";
+  EXPECT_EQ(levelcheck::checkWorld("test", {{"test", first}, {"other", last}}).size(), 1u);
+  // A world whose first level is missing is not finished either.
+  EXPECT_EQ(levelcheck::checkWorld("nowhere", {{"test", level}}).size(), 1u);
+}
+
+}  // namespace

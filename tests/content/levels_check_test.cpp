@@ -1,0 +1,188 @@
+// The level checker over every embedded level: each one passes the checks the level compiler
+// runs, reads through the real level reader at every difficulty, stands its hero on ground
+// that is drawn, and the forest world has its levels with their titles and flags.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Validate.h"
+#include "frontend/Main.h"
+#include "platform/core/Bitmap.h"
+#include "platform/core/Resources.h"
+#include "platform/host/headless/HeadlessHost.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Every embedded level, by resource name: the resources that hold a level object.
+const std::map<std::string, json>& embeddedLevels() {
+  static const std::map<std::string, json> levels = [] {
+    std::map<std::string, json> found;
+    for (const std::string& name : platform::resourceNames()) {
+      json parsed = json::parse(platform::readResourceText(name), nullptr, false);
+      if (parsed.is_object() && parsed.contains("niveau") && parsed.contains("niveau2"))
+        found[name] = std::move(parsed);
+    }
+    return found;
+  }();
+  return levels;
+}
+
+platform::Bitmap embeddedPicture(const std::string& name) {
+  return platform::Bitmap::fromPng(platform::openResource(name));
+}
+
+// The resource name of an image reference ("Walk.png" -> "walk").
+std::string pictureName(const std::string& reference) {
+  std::string name = reference.substr(0, reference.rfind('.'));
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+bool isBonusStage(const json& level) {
+  std::string title = level["nom"];
+  for (char& c : title) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return title.find("bonus") != std::string::npos;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t at = std::min(text.find(separator, start), text.size());
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  return parts;
+}
+
+std::size_t placedCount(const std::string& list) {
+  return list.empty() ? 0 : split(list, ';').size();
+}
+
+TEST(LevelsCheck, EveryEmbeddedLevelPassesTheChecker) {
+  ASSERT_FALSE(embeddedLevels().empty());
+  levelcheck::Lookups lookups;
+  lookups.picture = [](const std::string& name) -> std::optional<levelcheck::PictureSize> {
+    if (!platform::resourceExists(name)) return std::nullopt;
+    const platform::Bitmap picture = embeddedPicture(name);
+    return levelcheck::PictureSize{picture.width(), picture.height()};
+  };
+  lookups.level = [](const std::string& name) { return embeddedLevels().count(name) > 0; };
+  for (const auto& [name, level] : embeddedLevels())
+    for (const std::string& fault : levelcheck::checkLevel(level, lookups))
+      ADD_FAILURE() << name << ": " << fault;
+}
+
+TEST(LevelsCheck, EveryWorldHasTheConsoleAndTheExitToTheMapInOneLevel) {
+  int worlds = 0;
+  for (const std::string& first : levelcheck::worldFirstLevels()) {
+    if (embeddedLevels().count(first) == 0) continue;
+    ++worlds;
+    for (const std::string& fault : levelcheck::checkWorld(first, embeddedLevels()))
+      ADD_FAILURE() << fault;
+  }
+  EXPECT_GE(worlds, 1) << "not even the forest's first level is embedded";
+}
+
+TEST(LevelsCheck, TheForestHasItsLevelsWithTheirTitlesAndFlags) {
+  struct Expected {
+    const char* name;
+    const char* title;
+    const char* meteo;
+    bool needConsole;
+    const char* music;
+  };
+  const Expected forest[] = {
+      {"foretouest", "West forest", "none", false, "AAPMusic01_Looped"},
+      {"foretnord", "North forest", "none", false, "AAPMusic01_Looped"},
+      {"foretsud", "South forest", "none", false, "AAPMusic01_Looped"},
+      {"foretest", "East forest", "pluie", true, "BossTheme"},
+      {"bonusnes", "Bonus stage", "none", false, "Sad-Town"},
+  };
+  for (const Expected& e : forest) {
+    SCOPED_TRACE(e.name);
+    ASSERT_EQ(embeddedLevels().count(e.name), 1u);
+    const json& level = embeddedLevels().at(e.name);
+    EXPECT_EQ(level["nom"], e.title);
+    EXPECT_EQ(level["meteo"], e.meteo);
+    EXPECT_EQ(level["night"], false);
+    EXPECT_EQ(level["needConsole"], e.needConsole);
+    EXPECT_EQ(level["musique"], e.music);
+  }
+  // The world's countdown starts from its first level's limits.
+  const json& first = embeddedLevels().at("foretouest");
+  EXPECT_GE(first["maxTimeDifficult"].get<int>(), 5);
+  const json& bonus = embeddedLevels().at("bonusnes");
+  EXPECT_EQ(bonus["width"], 6);
+  EXPECT_EQ(bonus["height"], 25);
+}
+
+class LevelRead : public ::testing::TestWithParam<TDifficulte> {
+ protected:
+  platform::HeadlessHost host;
+};
+
+TEST_P(LevelRead, EveryLevelReadsThroughTheLevelReader) {
+  for (const auto& [name, level] : embeddedLevels()) {
+    SCOPED_TRACE(name);
+    auto fenetre = std::make_unique<TfMain>();
+    fenetre->difficulte = GetParam();
+    ASSERT_NO_THROW(fenetre->chargerNiveau(name));
+    EXPECT_EQ(fenetre->lblNomNiveau->text(), level["nom"].get<std::string>());
+    // The specials are built last: all of them are there, so the read ran to its end.
+    EXPECT_EQ(fenetre->recSpeciaux->childCount() + fenetre->recSpeciaux2->childCount(),
+              placedCount(level["niveau"]["speciaux"]) + placedCount(level["niveau2"]["speciaux"]));
+    if (isBonusStage(level)) continue;
+    const platform::Bitmap front = embeddedPicture(pictureName(level["niveau"]["decorImage"]));
+    EXPECT_EQ(fenetre->layNiveau->width(), front.width());
+    EXPECT_EQ(fenetre->layNiveau->height(), front.height());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryDifficulty, LevelRead,
+                         ::testing::Values(TDifficulte::facile, TDifficulte::normal,
+                                           TDifficulte::difficile));
+
+// Where the hero's feet rest on an invisible platform, the plane's picture shows ground. The
+// outermost 2 pixels of each end are not asked for: the planks' ends are rounded off there, and
+// the hero's 25-pixel-wide body always covers more than that.
+std::vector<std::string> undrawnGround(const json& level, const char* plane) {
+  std::vector<std::string> faults;
+  const std::string list = level[plane]["plateformes"];
+  if (list.empty()) return faults;
+  const platform::Bitmap picture = embeddedPicture(pictureName(level[plane]["decorImage"]));
+  for (const std::string& item : split(list, ';')) {
+    const auto fields = split(item, ':');
+    const json& element = level["plateformElement"][std::stoul(fields[0])];
+    if (element["image"] != "") continue;  // a visible platform carries its own picture
+    const int width = element["width"], height = element["height"], style = element["style"];
+    const int x = std::stoi(fields[2]) * 32, y = std::stoi(fields[1]) * 32 - height;
+    for (int d = 2; d < width - 2; d += 3) {
+      // The surface under the hero's feet: flat, falling (descend) or rising (monte).
+      const int surface = style == 1 ? y + d : style == 2 ? y + height - d : y;
+      if ((picture.pixel(x + d, surface) >> 24) == 0) {
+        faults.push_back(std::string(plane) + " platform " + item + ": nothing drawn at x " +
+                         std::to_string(x + d) + ", y " + std::to_string(surface));
+        break;
+      }
+    }
+  }
+  return faults;
+}
+
+TEST(LevelsGround, TheHeroStandsOnWhatHeSees) {
+  for (const auto& [name, level] : embeddedLevels()) {
+    if (isBonusStage(level)) continue;
+    for (const char* plane : {"niveau", "niveau2"})
+      for (const std::string& fault : undrawnGround(level, plane))
+        ADD_FAILURE() << name << ": " << fault;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,575 @@
+#include "Validate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <deque>
+#include <set>
+
+namespace levelcheck {
+
+namespace {
+
+using nlohmann::json;
+
+enum class Type { String, Integer, Number, Boolean, Array, Object };
+
+struct Key {
+  const char* name;
+  Type type;
+};
+
+constexpr Key kGeneralKeys[] = {
+    {"nom", Type::String},
+    {"tileImage", Type::String},
+    {"tilebackImage", Type::String},
+    {"musique", Type::String},
+    {"needConsole", Type::Boolean},
+    {"tileSize", Type::Integer},
+    {"night", Type::Boolean},
+    {"meteo", Type::String},
+    {"width", Type::Integer},
+    {"height", Type::Integer},
+    {"playerStartPosX", Type::Integer},
+    {"playerStartPosY", Type::Integer},
+    {"gravity", Type::Number},
+    {"maxTimeEasy", Type::Integer},
+    {"maxTimeNormal", Type::Integer},
+    {"maxTimeDifficult", Type::Integer},
+    {"playerHitBox", Type::String},
+    {"attaqueHitBox", Type::Integer},
+    {"scrollings", Type::Array},
+    {"plateformElement", Type::Array},
+    {"decorElementFromTileSet", Type::Array},
+    {"decorElement", Type::Array},
+    {"bonusElement", Type::Array},
+    {"ennemiElement", Type::Array},
+    {"specialElement", Type::Array},
+    {"niveau", Type::Object},
+    {"niveau2", Type::Object},
+};
+
+// The hero's strips and the frames the code cuts them into (96 x 49 each).
+struct Strip {
+  const char* key;
+  int frames;
+};
+constexpr Strip kStrips[] = {
+    {"player-idle", 8},       {"player-idle-left", 8},
+    {"player-walk", 8},       {"player-walk-left", 8},
+    {"player-run", 8},        {"player-run-left", 8},
+    {"player-jump", 3},       {"player-jump-left", 3},
+    {"player-jumpEnd", 3},    {"player-jumpEnd-left", 3},
+    {"player-jump-back", 1},  {"player-jump-front", 1},
+    {"player-hit", 4},        {"player-hit-left", 4},
+    {"player-crouch", 6},     {"player-crouch-left", 6},
+    {"player-attaque1", 5},   {"player-attaque1-left", 5},
+    {"player-attaque2", 6},   {"player-attaque2-left", 6},
+    {"player-attaqueAir", 5}, {"player-attaqueAir-left", 5},
+    {"player-death", 6},      {"player-death-left", 6},
+    {"dust-jump", 5},         {"dust-land", 6},
+};
+constexpr int kFrameWidth = 96;
+constexpr int kFrameHeight = 49;
+
+struct ArrayKeys {
+  const char* array;
+  std::vector<Key> keys;
+};
+
+const std::vector<ArrayKeys>& arrayKeys() {
+  static const std::vector<ArrayKeys> table{
+      {"scrollings",
+       {{"image", Type::String},
+        {"vitesse", Type::Number},
+        {"posY", Type::Integer},
+        {"foreground", Type::Boolean},
+        {"continueY", Type::Boolean}}},
+      {"plateformElement",
+       {{"width", Type::Integer},
+        {"height", Type::Integer},
+        {"style", Type::Integer},
+        {"image", Type::String},
+        {"animation", Type::String}}},
+      {"decorElementFromTileSet",
+       {{"name", Type::String},
+        {"width", Type::Integer},
+        {"vertical", Type::Boolean},
+        {"bloquer", Type::Boolean},
+        {"devant", Type::Boolean}}},
+      {"decorElement",
+       {{"image", Type::String},
+        {"count", Type::Integer},
+        {"rowcount", Type::Integer},
+        {"duration", Type::Number},
+        {"opacity", Type::Number},
+        {"bloquer", Type::Boolean},
+        {"devant", Type::Boolean}}},
+      {"bonusElement",
+       {{"image", Type::String},
+        {"count", Type::Integer},
+        {"duration", Type::Number},
+        {"point", Type::Integer},
+        {"typeBonus", Type::Integer}}},
+      {"ennemiElement",
+       {{"image1", Type::String},
+        {"image2", Type::String},
+        {"count", Type::Integer},
+        {"duration", Type::Number},
+        {"deplacement", Type::String},
+        {"hitBox", Type::String},
+        {"pv", Type::Integer},
+        {"tir", Type::Integer},
+        {"bloquer", Type::Boolean},
+        {"path", Type::String},
+        {"opacity", Type::Number}}},
+      {"specialElement",
+       {{"image", Type::String},
+        {"count", Type::Integer},
+        {"rowcount", Type::Integer},
+        {"duration", Type::Number},
+        {"opacity", Type::Number},
+        {"deplacement", Type::String},
+        {"finNiveau", Type::Boolean},
+        {"musique", Type::Boolean},
+        {"niveauSuivant", Type::String},
+        {"message", Type::String},
+        {"masquerPremierPlan", Type::Boolean}}},
+  };
+  return table;
+}
+
+// Placement list key of "niveau" / "niveau2" and the array its indices point into.
+struct Placement {
+  const char* key;
+  const char* array;
+};
+constexpr Placement kPlacements[] = {
+    {"decor", "decorElement"},
+    {"decorFromTileSet", "decorElementFromTileSet"},
+    {"plateformes", "plateformElement"},
+    {"bonus", "bonusElement"},
+    {"ennemis", "ennemiElement"},
+    {"ennemisNormal", "ennemiElement"},
+    {"ennemisDifficile", "ennemiElement"},
+    {"speciaux", "specialElement"},
+};
+
+std::string lowered(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::optional<long long> integer(const std::string& text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  for (std::size_t j = i; j < text.size(); ++j)
+    if (!std::isdigit(static_cast<unsigned char>(text[j]))) return std::nullopt;
+  return std::stoll(text);
+}
+
+bool integers(const std::string& text, char separator, std::size_t count) {
+  const auto fields = split(text, separator);
+  if (fields.size() != count) return false;
+  return std::all_of(fields.begin(), fields.end(),
+                     [](const std::string& f) { return integer(f).has_value(); });
+}
+
+bool hasType(const json& value, Type type) {
+  switch (type) {
+    case Type::String:
+      return value.is_string();
+    case Type::Integer:
+      return value.is_number_integer();
+    case Type::Number:
+      return value.is_number();
+    case Type::Boolean:
+      return value.is_boolean();
+    case Type::Array:
+      return value.is_array();
+    case Type::Object:
+      return value.is_object();
+  }
+  return false;
+}
+
+std::string pictureNameOf(const std::string& reference) {
+  const std::string lower = lowered(reference);
+  if (lower.find(".png") == std::string::npos) return "";
+  std::string name = lower.substr(
+      lower.find_last_of("/\\") == std::string::npos ? 0 : lower.find_last_of("/\\") + 1);
+  return name.substr(0, name.rfind('.'));
+}
+
+class LevelChecker {
+ public:
+  LevelChecker(const json& level, const Lookups& lookups) : level_(level), lookups_(lookups) {}
+
+  std::vector<std::string> run() {
+    if (!level_.is_object()) return {"the level is not a JSON object"};
+    bool typesOk = keysHaveTheirTypes();
+    for (const ArrayKeys& a : arrayKeys()) typesOk = itemsHaveTheirTypes(a) && typesOk;
+    if (!typesOk) return faults_;  // the checks below rely on the types
+    bonusStage_ = lowered(level_["nom"].get<std::string>()).find("bonus") != std::string::npos;
+    checkValues();
+    checkHeroStrips();
+    checkPlanePictures();
+    checkElementPictures();
+    checkPlatformTiles();
+    checkEnemies();
+    checkSpecials();
+    for (const char* plane : {"niveau", "niveau2"}) checkPlacements(plane);
+    return faults_;
+  }
+
+ private:
+  void fault(const std::string& message) { faults_.push_back(message); }
+
+  bool typed(const json& object, const Key& key, const std::string& where) {
+    if (!object.contains(key.name)) {
+      fault(where + "\"" + key.name + "\" is missing");
+      return false;
+    }
+    if (!hasType(object[key.name], key.type)) {
+      fault(where + "\"" + key.name + "\" has the wrong type");
+      return false;
+    }
+    return true;
+  }
+
+  bool keysHaveTheirTypes() {
+    bool ok = true;
+    for (const Key& key : kGeneralKeys) ok = typed(level_, key, "") && ok;
+    for (const Strip& strip : kStrips) ok = typed(level_, {strip.key, Type::String}, "") && ok;
+    for (const char* plane : {"niveau", "niveau2"}) {
+      if (!level_.contains(plane) || !level_[plane].is_object()) continue;
+      ok = typed(level_[plane], {"decorImage", Type::String}, std::string(plane) + ".") && ok;
+      for (const Placement& p : kPlacements)
+        ok = typed(level_[plane], {p.key, Type::String}, std::string(plane) + ".") && ok;
+    }
+    return ok;
+  }
+
+  bool itemsHaveTheirTypes(const ArrayKeys& a) {
+    if (!level_.contains(a.array) || !level_[a.array].is_array()) return false;
+    bool ok = true;
+    const json& items = level_[a.array];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const std::string where = std::string(a.array) + "[" + std::to_string(i) + "].";
+      if (!items[i].is_object()) {
+        fault(where + " is not an object");
+        ok = false;
+        continue;
+      }
+      for (const Key& key : a.keys) ok = typed(items[i], key, where) && ok;
+    }
+    return ok;
+  }
+
+  void checkValues() {
+    for (const char* key : {"maxTimeEasy", "maxTimeNormal", "maxTimeDifficult"}) {
+      const long long minutes = level_[key].get<long long>();
+      if (minutes < 0 || minutes > 59)
+        fault(std::string("\"") + key + "\" is " + std::to_string(minutes) +
+              " minutes, outside 0 to 59");
+    }
+    if (level_["tileSize"].get<long long>() <= 0) fault("\"tileSize\" is not positive");
+    static const std::set<std::string> weathers{
+        "none", "pluie", "neige", "brouillard", "pluieback", "neigeback", "brouillardback"};
+    if (weathers.count(lowered(level_["meteo"].get<std::string>())) == 0)
+      fault("\"meteo\" is not a known weather");
+    if (!integers(level_["playerHitBox"].get<std::string>(), ':', 4))
+      fault("\"playerHitBox\" is not four integers joined by \":\"");
+  }
+
+  // The size of a referenced picture; a fault when the reference names a missing one.
+  std::optional<PictureSize> picture(const std::string& reference, const std::string& where) {
+    const std::string name = pictureNameOf(reference);
+    if (name.empty()) return std::nullopt;
+    std::optional<PictureSize> size = lookups_.picture(name);
+    if (!size) fault(where + ": picture \"" + reference + "\" does not exist");
+    return size;
+  }
+
+  void checkHeroStrips() {
+    for (const Strip& strip : kStrips) {
+      const std::string reference = level_[strip.key].get<std::string>();
+      const auto size = picture(reference, strip.key);
+      if (size && (size->width != strip.frames * kFrameWidth || size->height != kFrameHeight))
+        fault(std::string(strip.key) + ": \"" + reference + "\" is not " +
+              std::to_string(strip.frames) + " frames of 96 x 49");
+    }
+  }
+
+  void checkPlanePictures() {
+    for (const char* key : {"tileImage", "tilebackImage"})
+      picture(level_[key].get<std::string>(), key);
+    for (std::size_t i = 0; i < level_["scrollings"].size(); ++i)
+      picture(level_["scrollings"][i]["image"].get<std::string>(),
+              "scrollings[" + std::to_string(i) + "]");
+    const std::string front = level_["niveau"]["decorImage"].get<std::string>();
+    const std::string back = level_["niveau2"]["decorImage"].get<std::string>();
+    const auto frontSize = picture(front, "niveau.decorImage");
+    const auto backSize = picture(back, "niveau2.decorImage");
+    if (bonusStage_) return;
+    if (pictureNameOf(front).empty()) {
+      fault("niveau.decorImage is empty: the level has no extent");
+      return;
+    }
+    if (frontSize && backSize &&
+        (frontSize->width != backSize->width || frontSize->height != backSize->height))
+      fault("the two planes' decor pictures differ in size");
+    // A titled level is played with the normal camera, which needs a full screen of level.
+    const bool titled = !level_["nom"].get<std::string>().empty();
+    if (titled && frontSize && (frontSize->width < 768 || frontSize->height < 432))
+      fault("the level is smaller than 768 x 432 pixels");
+  }
+
+  // A strip of `count` frames in `rows` rows must cut into whole frames.
+  void checkStrip(const std::string& reference, long long count, long long rows,
+                  const std::string& where) {
+    if (count < 1 || rows < 1) {
+      fault(where + ": frame and row counts must be at least 1");
+      return;
+    }
+    const auto size = picture(reference, where);
+    const long long columns = (count + rows - 1) / rows;
+    if (size && (size->width % columns != 0 || size->height % rows != 0))
+      fault(where + ": \"" + reference + "\" does not cut into " + std::to_string(count) +
+            " frames");
+  }
+
+  void checkElementPictures() {
+    const json& decor = level_["decorElement"];
+    for (std::size_t i = 0; i < decor.size(); ++i)
+      checkStrip(decor[i]["image"], decor[i]["count"], decor[i]["rowcount"],
+                 "decorElement[" + std::to_string(i) + "]");
+    const json& bonus = level_["bonusElement"];
+    for (std::size_t i = 0; i < bonus.size(); ++i) {
+      checkStrip(bonus[i]["image"], bonus[i]["count"], 1,
+                 "bonusElement[" + std::to_string(i) + "]");
+      const long long type = bonus[i]["typeBonus"];
+      if (type < 1 || type > 3)
+        fault("bonusElement[" + std::to_string(i) + "]: \"typeBonus\" is not 1, 2 or 3");
+    }
+    const json& specials = level_["specialElement"];
+    for (std::size_t i = 0; i < specials.size(); ++i)
+      checkStrip(specials[i]["image"], specials[i]["count"], specials[i]["rowcount"],
+                 "specialElement[" + std::to_string(i) + "]");
+  }
+
+  void checkPlatformTiles() {
+    const json& platforms = level_["plateformElement"];
+    const long long tileSize = level_["tileSize"];
+    const std::string tileSet = level_["tileImage"];
+    const auto setSize = tileSize > 0 ? lookups_.picture(pictureNameOf(tileSet)) : std::nullopt;
+    for (std::size_t i = 0; i < platforms.size(); ++i) {
+      const std::string where = "plateformElement[" + std::to_string(i) + "]";
+      const long long style = platforms[i]["style"];
+      if (style < 0 || style > 4) fault(where + ": \"style\" is not 0 to 4");
+      const std::string tiles = platforms[i]["image"];
+      if (tiles.empty()) continue;
+      const long long perLine =
+          setSize ? std::llround(std::nearbyint(double(setSize->width) / double(tileSize))) : 0;
+      if (perLine <= 0) {
+        fault(where + ": tiles named but the front tile set has no whole tile per line");
+        continue;
+      }
+      const long long tileCount = perLine * (setSize->height / tileSize);
+      for (const std::string& field : split(tiles, ':')) {
+        const auto n = integer(field);
+        if (!n || *n < 1 || *n > tileCount)
+          fault(where + ": tile \"" + field + "\" is not in the tile set");
+      }
+    }
+  }
+
+  void checkEnemies() {
+    const json& enemies = level_["ennemiElement"];
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+      const json& e = enemies[i];
+      const std::string where = "ennemiElement[" + std::to_string(i) + "]";
+      checkStrip(e["image1"], e["count"], 1, where);
+      const auto first = picture(e["image1"].get<std::string>(), where);
+      const auto second = picture(e["image2"].get<std::string>(), where);
+      if (first && second && (first->width != second->width || first->height != second->height))
+        fault(where + ": \"image2\" differs in size from \"image1\"");
+      if (e["pv"].get<long long>() < -4) fault(where + ": \"pv\" is below -4");
+      const std::string path = e["path"];
+      if (path.empty()) continue;
+      if (!e.contains("durationPath") || !e["durationPath"].is_number())
+        fault(where + ": a path without \"durationPath\"");
+      if (lowered(path) == "baril") {
+        picture("barilExplose.png", where);
+        continue;
+      }
+      for (const std::string& point : split(path, ';'))
+        if (!integers(point, ':', 2)) fault(where + ": path point \"" + point + "\" is not x:y");
+    }
+  }
+
+  void checkSpecials() {
+    const json& specials = level_["specialElement"];
+    for (std::size_t i = 0; i < specials.size(); ++i) {
+      const json& s = specials[i];
+      const std::string where = "specialElement[" + std::to_string(i) + "]";
+      const std::string message = s["message"];
+      // A message is also the object's hint, and a hint with ":" reads as a hit box.
+      if (message.find(':') != std::string::npos) fault(where + ": the message contains \":\"");
+      if (s["masquerPremierPlan"].get<bool>() || s["musique"].get<bool>()) continue;
+      const std::string target = s["niveauSuivant"];
+      if (!targetWellFormed(target)) {
+        fault(where + ": target \"" + target + "\" is not well formed");
+        continue;
+      }
+      const std::string level = targetLevel(target);
+      if (!level.empty() && !lookups_.level(level))
+        fault(where + ": target \"" + target + "\" names no level");
+      if (!target.empty() && message.empty())
+        fault(where + ": an exit without a message can never be used");
+    }
+  }
+
+  void checkPlacements(const char* plane) {
+    for (const Placement& p : kPlacements) {
+      const std::string list = level_[plane][p.key];
+      if (list.empty()) continue;
+      const std::string where = std::string(plane) + "." + p.key;
+      const std::size_t size = level_[p.array].size();
+      for (const std::string& item : split(list, ';')) {
+        const auto fields = split(item, ':');
+        if (fields.size() < 3) {
+          fault(where + ": item \"" + item + "\" has fewer than three fields");
+          continue;
+        }
+        const auto index = integer(fields[0]);
+        if (!index || *index < 0 || static_cast<std::size_t>(*index) >= size)
+          fault(where + ": index \"" + fields[0] + "\" is outside " + p.array);
+        if (!integer(fields[1])) fault(where + ": row \"" + fields[1] + "\" is not an integer");
+        if (!integer(fields[2]) && !randomColumn(fields[2], p.array))
+          fault(where + ": column \"" + fields[2] + "\" is not an integer");
+      }
+    }
+  }
+
+  // "r(a,b)": a random column, for enemies only.
+  static bool randomColumn(const std::string& field, const std::string& array) {
+    if (array != "ennemiElement" || !startsWith(field, "r(") || field.back() != ')') return false;
+    return integers(field.substr(2, field.size() - 3), ',', 2);
+  }
+
+  const json& level_;
+  const Lookups& lookups_;
+  bool bonusStage_ = false;
+  std::vector<std::string> faults_;
+};
+
+// Element indices placed by one list of both planes.
+std::vector<std::size_t> placedIndices(const json& level, const char* key) {
+  std::vector<std::size_t> indices;
+  for (const char* plane : {"niveau", "niveau2"}) {
+    if (!level.contains(plane) || !level[plane].contains(key)) continue;
+    const std::string list = level[plane][key];
+    if (list.empty()) continue;
+    for (const std::string& item : split(list, ';')) {
+      const auto index = integer(split(item, ':')[0]);
+      if (index && *index >= 0) indices.push_back(static_cast<std::size_t>(*index));
+    }
+  }
+  return indices;
+}
+
+// The placed specials that can be activated (not masks, not music triggers), as elements.
+std::vector<json> placedExits(const json& level) {
+  std::vector<json> exits;
+  const json& specials = level.value("specialElement", json::array());
+  for (std::size_t i : placedIndices(level, "speciaux")) {
+    if (i >= specials.size()) continue;
+    const json& s = specials[i];
+    if (s.value("masquerPremierPlan", false) || s.value("musique", false)) continue;
+    exits.push_back(s);
+  }
+  return exits;
+}
+
+bool holdsConsole(const json& level) {
+  const json& enemies = level.value("ennemiElement", json::array());
+  for (std::size_t i : placedIndices(level, "ennemis"))
+    if (i < enemies.size() && enemies[i].value("pv", 0) == -1) return true;
+  return false;
+}
+
+bool exitsToMap(const json& level) {
+  for (const json& s : placedExits(level))
+    if (lowered(s.value("niveauSuivant", "")) == "map") return true;
+  return false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& worldFirstLevels() {
+  static const std::vector<std::string> names{"foretouest", "grotte4", "village", "jungle",
+                                              "montagne",   "hills1",  "chateau1"};
+  return names;
+}
+
+bool targetWellFormed(const std::string& target) {
+  const std::string lower = lowered(target);
+  if (lower.empty() || lower == "none" || lower == "map") return true;
+  if (startsWith(lower, "goto:")) return integers(target.substr(5), ':', 3);
+  if (startsWith(lower, "store:")) return split(target.substr(6), ':').size() == 2;
+  const auto fields = split(target, ';');
+  if (fields[0].empty() || fields[0].find(':') != std::string::npos) return false;
+  if (fields.size() == 1) return true;
+  return fields.size() == 4 && integers(target.substr(fields[0].size() + 1), ';', 3);
+}
+
+std::string targetLevel(const std::string& target) {
+  const std::string lower = lowered(target);
+  if (lower.empty() || lower == "none" || lower == "map" || startsWith(lower, "goto:") ||
+      startsWith(lower, "store:"))
+    return "";
+  return split(lower, ';')[0];
+}
+
+std::vector<std::string> checkLevel(const nlohmann::json& level, const Lookups& lookups) {
+  return LevelChecker(level, lookups).run();
+}
+
+std::vector<std::string> checkWorld(const std::string& firstLevel,
+                                    const std::map<std::string, nlohmann::json>& levels) {
+  std::set<std::string> seen{lowered(firstLevel)};
+  std::deque<std::string> queue{lowered(firstLevel)};
+  while (!queue.empty()) {
+    const std::string name = queue.front();
+    queue.pop_front();
+    const auto level = levels.find(name);
+    if (level == levels.end()) continue;
+    if (holdsConsole(level->second) && exitsToMap(level->second)) return {};
+    for (const json& s : placedExits(level->second)) {
+      const std::string next = targetLevel(s.value("niveauSuivant", ""));
+      if (!next.empty() && seen.insert(next).second) queue.push_back(next);
+    }
+  }
+  return {"no level reached from \"" + firstLevel +
+          "\" holds both the console and an exit to \"map\""};
+}
+
+}  // namespace levelcheck

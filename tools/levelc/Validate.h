@@ -1,0 +1,44 @@
+// The level checker: everything that would stop a level from reading, or leave it unplayable,
+// found before the game meets it. Used by the level compiler on what it writes and by the
+// tests on every embedded level.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace levelcheck {
+
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct Lookups {
+  // The size of the picture with this resource name, or nullopt when there is none.
+  std::function<std::optional<PictureSize>(const std::string&)> picture;
+  // Whether a level of this name (lower case) exists.
+  std::function<bool(const std::string&)> level;
+};
+
+// The faults of one level, one message each; empty when the level is sound.
+std::vector<std::string> checkLevel(const nlohmann::json& level, const Lookups& lookups);
+
+// The faults of one world, starting at its first level: the levels reached through its exits
+// must include one that holds both the console and an exit to "map".
+std::vector<std::string> checkWorld(const std::string& firstLevel,
+                                    const std::map<std::string, nlohmann::json>& levels);
+
+// The first level of each world, as the world map opens them (lower case).
+const std::vector<std::string>& worldFirstLevels();
+
+// Whether a special's target is well formed: "", "none", "map", "goto:c:r:p", "store:t:text",
+// or a level name with an optional ";column;row;plane".
+bool targetWellFormed(const std::string& target);
+// The level a target leads to (lower case), or "" for the other forms.
+std::string targetLevel(const std::string& target);
+
+}  // namespace levelcheck
