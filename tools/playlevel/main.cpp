@@ -78,9 +78,10 @@ bool parse(int argc, char** argv, Options& o) {
 
 // The main window set up for play as the game's start does, then the level entered as the
 // world map enters a world's first level.
-void enterLevel(platform::Application& app, TfMain& window, const Options& o) {
+void enterLevel(platform::Application& app, TfMain& window, const Options& o, int width,
+                int height) {
   app.show(window);
-  app.resize(kWidth, kHeight);
+  window.setClientSize(static_cast<float>(width), static_cast<float>(height));
   window.layZoneJeu->setVisible(true);
   window.difficulte = o.difficulty;
   window.initialiserFrame();
@@ -116,7 +117,7 @@ int runHeadless(const Options& o) {
   platform::HeadlessHost host;
   platform::Application app(host);
   auto window = std::make_unique<TfMain>();
-  enterLevel(app, *window, o);
+  enterLevel(app, *window, o, kWidth, kHeight);
   const int scripted = std::accumulate(steps.begin(), steps.end(), 0,
                                        [](int sum, const auto& s) { return sum + s.ticks; });
   int left = o.ticks > 0 ? o.ticks : (scripted > 0 ? scripted : 120);
@@ -153,7 +154,10 @@ int runWindow(const Options& o) {
   host.setAudio(audio);
   platform::Application app(host);
   auto window = std::make_unique<TfMain>();
-  enterLevel(app, *window, o);
+  // The default display's 16:9 window, made smaller when the screen cannot hold it.
+  const platform::SizeF screen = host.screenSize();
+  const int width = std::clamp(static_cast<int>(screen.width) - 80, 1000, kWidth);
+  enterLevel(app, *window, o, width, width * 9 / 16);
   host.run(app);
   if (!o.snapshot.empty()) platform::render::snapshot(*window, kWidth, kHeight, o.snapshot);
   return 0;
