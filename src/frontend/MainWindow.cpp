@@ -213,4 +213,8 @@ TfMain::TfMain() : platform::Form(nullptr) {
   tEnnemiTouche->setInterval(tEnnemiToucheDelais);
 }
 
-TfMain::~TfMain() = default;
+// The level's objects and lists go first, while every component they hold or use is still
+// there; with no level loaded the containers are simply found empty.
+TfMain::~TfMain() {
+  initialiserConteneurs();
+}

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr platform::AlphaColor kChronoRouge = 0xFFFF0000;
-constexpr float kFrottement = 0.1f;  // speed lost per tick toward 0, px per tick
+constexpr double kFrottement = 0.1;  // speed lost per tick toward 0, px per tick
 
 // Runs a tick inside an update bracket of the play area, closed even when the tick fails.
 class CrochetMiseAJour {
@@ -104,11 +104,12 @@ void TfMain::boucleNiveau() {
 }
 
 // The speed loses 0.1 toward 0 each tick, without snapping: a speed below 0.1 changes sign.
+// The sum is taken with the exact 0.1 in double, then stored back as a single.
 void TfMain::appliquerFrottement() {
   if (vitesseX > 0) {
-    vitesseX = float(double(vitesseX) - double(kFrottement));
+    vitesseX = float(double(vitesseX) - kFrottement);
   } else if (vitesseX < 0) {
-    vitesseX = float(double(vitesseX) + double(kFrottement));
+    vitesseX = float(double(vitesseX) + kFrottement);
   }
 }
 
@@ -154,7 +155,8 @@ std::string TfMain::formaterChrono(double duree) {
 }
 
 // The remaining time counts down in "nn:ss"; once it has run out (shown "00:00", or no time
-// left at all however the clock jumped) the chrono reads "Bonus", struck out, and stops.
+// left at all however the clock jumped) the chrono reads "Bonus", struck out, red and steady,
+// and stops.
 void TfMain::afficherChrono() {
   const std::string& texte = lblChrono->text();
   const double restant = maxTime - tempsEcoule - (platform::now() - heureDebut);
@@ -167,6 +169,7 @@ void TfMain::afficherChrono() {
     lblChrono->setOpacity(1);
     lblChrono->textSettings.bold = false;
     lblChrono->textSettings.strikeOut = true;
+    lblChrono->textSettings.fontColor = kChronoRouge;
     lblChrono->setText("Bonus");
   }
   if (lblChrono->text() == "00:30") {

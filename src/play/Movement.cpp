@@ -150,12 +150,14 @@ void TfMain::orienterSaut() {
   const bool monte = joueur->y() <= oldPosY;
   switch (direction) {
     case TDirection::droite:
-      if (attaqueEncours) return;
-      jouerBandeJoueur(monte ? playerSauter : playerSauterFin, kImagesSaut);
+    case TDirection::gauche: {
+      if (attaqueEncours) return;  // a sword attack keeps its own strip, on either side
+      const bool versDroite = direction == TDirection::droite;
+      const platform::Bitmap& montee = versDroite ? playerSauter : playerSauterGauche;
+      const platform::Bitmap& descente = versDroite ? playerSauterFin : playerSauterFinGauche;
+      jouerBandeJoueur(monte ? montee : descente, kImagesSaut);
       break;
-    case TDirection::gauche:
-      jouerBandeJoueur(monte ? playerSauterGauche : playerSauterFinGauche, kImagesSaut);
-      break;
+    }
     case TDirection::fond:
       jouerBandeJoueur(playerSauterDerriere, 1);
       vitesseX = 0;

@@ -175,7 +175,41 @@ TEST_F(PlayTest, RunningCostsEnergyEveryFifthOfASecondButNotWhilePaused) {
   appuyer(Escape);
   attendre(2000);
   EXPECT_FLOAT_EQ(f->nbEnergie, avantPause);
+
+  appuyer(Escape);  // resumed, the run drains again until a release ends it
+  attendre(200);
+  EXPECT_LT(f->nbEnergie, avantPause);
+  f->tGameloop->setEnabled(false);  // the loop off, as after a lost life or on the map
+  const float boucleArretee = f->nbEnergie;
+  attendre(2000);
+  EXPECT_TRUE(f->joueurCourt);
+  EXPECT_FLOAT_EQ(f->nbEnergie, boucleArretee);
 }
+
+// A release while the hero faces a plane switch (from behind or from the front) disarms both
+// sides and stops the run detection until the next level start.
+class RelachementFaceAuPlan : public PlayTest, public ::testing::WithParamInterface<TDirection> {};
+
+TEST_P(RelachementFaceAuPlan, DisarmsBothSidesAndStopsTheDetection) {
+  f->aSuperBottes = true;
+  demarrer(niveauPlat());
+  ASSERT_TRUE(f->tPeutCourir->enabled());
+  f->direction = GetParam();
+  f->detecterPeutCourirDroite = true;
+  f->detecterPeutCourirGauche = true;
+  f->countRight = 2;
+  f->countLeft = 3;
+  appuyer(Right);
+  relacher(Right);
+  EXPECT_FALSE(f->detecterPeutCourirDroite);
+  EXPECT_FALSE(f->detecterPeutCourirGauche);
+  EXPECT_FALSE(f->tPeutCourir->enabled());
+  EXPECT_EQ(f->countRight, 0);
+  EXPECT_EQ(f->countLeft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, RelachementFaceAuPlan,
+                         ::testing::Values(TDirection::fond, TDirection::devant));
 
 TEST_F(PlayTest, InABonusStageOnlyTheArrowsActAndOnlyWhenNotAlreadyHeld) {
   demarrer(niveauPlat());

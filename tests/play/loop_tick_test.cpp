@@ -14,14 +14,16 @@ double secondes(double s) {
   return s * 1000.0 / platform::kMsPerDay;
 }
 
+// The values follow from subtracting the exact 0.1 (as a double) and storing a single: the
+// single nearest 0.1 would leave 1.08778e-6 after the 35 ticks.
 TEST_F(PlayTest, FrictionBringsASpeedTowardZeroWithoutSnappingAndLeavesZeroAlone) {
   f->vitesseX = 3.5f;
   for (int i = 0; i < 35; ++i) f->appliquerFrottement();
-  EXPECT_NEAR(f->vitesseX, 1.09e-6, 0.01e-6);
+  EXPECT_FLOAT_EQ(f->vitesseX, 1.08927486e-6f);
   f->appliquerFrottement();
-  EXPECT_NEAR(f->vitesseX, -0.0999989, 1e-7);
+  EXPECT_FLOAT_EQ(f->vitesseX, -0.0999989137f);
   f->appliquerFrottement();
-  EXPECT_NEAR(f->vitesseX, 1.09e-6, 0.01e-6);
+  EXPECT_FLOAT_EQ(f->vitesseX, 1.08629467e-6f);
   f->vitesseX = -3.5f;
   f->appliquerFrottement();
   EXPECT_FLOAT_EQ(f->vitesseX, -3.4f);
@@ -112,18 +114,25 @@ TEST_F(PlayTest, TheChronoTurnsRedAtThirtySecondsAndReadsBonusOnceRunOut) {
   EXPECT_EQ(f->lblChrono->text(), "Bonus");  // it no longer counts
 }
 
-// A stall of the clock over "00:00", or a limit carried in below zero, still ends the time.
+// A stall of the clock over "00:00", or a limit carried in below zero, still ends the time,
+// in red although "00:30" was never shown.
 TEST_F(PlayTest, TheChronoCountsAnyRemainingTimeAtOrBelowZeroAsRunOut) {
   demarrer(niveauPlat(), -1, -1, 1, 2.5);
   ticks(1);
   EXPECT_EQ(f->lblChrono->text(), "00:02");
+  EXPECT_EQ(f->lblChrono->textSettings.fontColor, 0xFFFFFFFFu);
   host.virtualClock().advance(4000);
   ticks(1);
   EXPECT_EQ(f->lblChrono->text(), "Bonus");
+  EXPECT_TRUE(f->lblChrono->textSettings.strikeOut);
+  EXPECT_EQ(f->lblChrono->textSettings.fontColor, 0xFFFF0000u);
 
   demarrer(niveauPlat(), -1, -1, 1, -5);
   ticks(1);
   EXPECT_EQ(f->lblChrono->text(), "Bonus");
+  EXPECT_TRUE(f->lblChrono->textSettings.strikeOut);
+  EXPECT_EQ(f->lblChrono->textSettings.fontColor, 0xFFFF0000u);
+  EXPECT_FALSE(f->aniChrono->running());
 }
 
 TEST(FormaterChrono, ShowsMinutesOfTheHourAndWholeSecondsOfTheAbsoluteTime) {

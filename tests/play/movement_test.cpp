@@ -1,6 +1,8 @@
 // Hero movement: walking, the speeds on slopes, jumps and their strips, crouching, looking up
 // and the sword attacks.
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "play/PlayFixture.h"
 
@@ -69,21 +71,62 @@ TEST_F(Saut, ARunningJumpRisesOneHundredSeventyTwoPointTwoPixelsInTwentyOneTicks
   EXPECT_EQ(s.tick, 21);
 }
 
-TEST_F(Saut, TheJumpStripShowsWhileRisingAndTheJumpEndStripWhileFalling) {
+// A side the hero faces: the key that turns him to it and his strips on that side.
+struct Cote {
+  const char* nom;
+  std::uint16_t touche;
+  platform::Bitmap TfMain::*saut;
+  platform::Bitmap TfMain::*finSaut;
+  platform::Bitmap TfMain::*attaqueAir;
+};
+
+const Cote kCotes[] = {
+    {"Right", Right, &TfMain::playerSauter, &TfMain::playerSauterFin, &TfMain::playerAttaqueAir},
+    {"Left", Left, &TfMain::playerSauterGauche, &TfMain::playerSauterFinGauche,
+     &TfMain::playerAttaqueAirGauche},
+};
+
+void PrintTo(const Cote& cote, std::ostream* os) {
+  *os << cote.nom;
+}
+
+std::string nomCote(const ::testing::TestParamInfo<Cote>& info) {
+  return info.param.nom;
+}
+
+// A play fixture run once per side.
+template <class Base>
+class DeCote : public Base, public ::testing::WithParamInterface<Cote> {
+ protected:
+  // Turns the hero to the side (one step, then the key released) and starts a jump.
+  void sauterDeCote() {
+    this->appuyer(GetParam().touche);
+    this->ticks(1);
+    this->relacher(GetParam().touche);
+    this->appuyer(Space);
+    this->ticks(1);  // the jump starts at the end of this tick
+    this->relacher(Space);
+  }
+};
+
+class SautDeCote : public DeCote<Saut> {};
+
+TEST_P(SautDeCote, TheJumpStripShowsWhileRisingAndTheJumpEndStripWhileFalling) {
+  const Cote& cote = GetParam();
   demarrer(niveauPlat());
   poser();
-  appuyer(Space);
+  sauterDeCote();
   ticks(1);
-  relacher(Space);
-  ticks(1);
-  EXPECT_TRUE(bandeJoueur(f->playerSauter));
+  EXPECT_TRUE(bandeJoueur(f->*cote.saut));
   EXPECT_EQ(f->aniPlayer->animationCount, 3);
   ticks(15);  // the top of the jump
-  EXPECT_TRUE(bandeJoueur(f->playerSauter));
+  EXPECT_TRUE(bandeJoueur(f->*cote.saut));
   ticks(1);
-  EXPECT_TRUE(bandeJoueur(f->playerSauterFin));
+  EXPECT_TRUE(bandeJoueur(f->*cote.finSaut));
   EXPECT_TRUE(f->joueurPoussiere->visible());  // the jump dust
 }
+
+INSTANTIATE_TEST_SUITE_P(Cotes, SautDeCote, ::testing::ValuesIn(kCotes), nomCote);
 
 TEST_F(Saut, HoldingJumpJumpsAgainOnTheFirstTickAfterEachLanding) {
   demarrer(niveauPlat());
@@ -229,6 +272,23 @@ TEST_F(Attaque, GroundAttacksAlternateTheTwoStripsAndAnAirAttackResetsToTheFirst
   frapper();
   EXPECT_TRUE(bandeJoueur(f->playerAttaque1));
 }
+
+class AttaqueAerienne : public DeCote<Attaque> {};
+
+// The jump strips wait for the end of an attack started in the air, on either side.
+TEST_P(AttaqueAerienne, KeepsItsStripWhileTheJumpGoesOn) {
+  const Cote& cote = GetParam();
+  sauterDeCote();
+  frapper();
+  ASSERT_TRUE(f->attaqueEncours);
+  EXPECT_TRUE(bandeJoueur(f->*cote.attaqueAir));
+  ticks(3);
+  ASSERT_TRUE(f->sautEnCours);
+  EXPECT_TRUE(bandeJoueur(f->*cote.attaqueAir));
+  EXPECT_EQ(f->aniPlayer->animationCount, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cotes, AttaqueAerienne, ::testing::ValuesIn(kCotes), nomCote);
 
 TEST_F(Attaque, InputDuringAnAttackWaitsForItsEndExceptTheActionKey) {
   frapper();

@@ -1,4 +1,9 @@
-// Level start: the hero's start position, the energy, the input and run state, the loop.
+// Level start: the hero's start position and the camera, the energy, the input and run state,
+// the loop; and the window's end with a level loaded.
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "play/PlayFixture.h"
 
 namespace {
@@ -29,6 +34,33 @@ TEST_F(PlayTest, AStartCellWithOneMinusOneIsACellNotTheOwnStart) {
   EXPECT_FLOAT_EQ(f->joueur->x(), -32);
   EXPECT_FLOAT_EQ(f->joueur->y(), 160);
 }
+
+// The vertical camera at a cell start, in the 480 px high fixture level seen through a play
+// area 230.4 px high (half: 115.2).
+struct CasCamera {
+  const char* nom;
+  int ligne;             // start row: the hero's Y is 32 times it
+  float niveauYAttendu;  // layNiveau's Y
+};
+
+class CameraAuDepart : public PlayTest, public ::testing::WithParamInterface<CasCamera> {};
+
+TEST_P(CameraAuDepart, ShowsTheTopTheHeroInTheMiddleOrTheBottom) {
+  const CasCamera c = GetParam();
+  demarrer(niveauPlat(), 13, c.ligne);
+  ASSERT_FLOAT_EQ(f->demiZoneJeuH, 115.2f);
+  EXPECT_NEAR(f->layNiveau->y(), c.niveauYAttendu, 1e-3);
+  EXPECT_FLOAT_EQ(f->layNiveau2->y(), f->layNiveau->y() - 16);  // half a tile higher
+  EXPECT_FLOAT_EQ(f->layDecorDevant->y(), f->layNiveau->y());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CameraAuDepart,
+    ::testing::Values(CasCamera{"AboveHalfTheAreaShowsTheTop", 3, 0},
+                      CasCamera{"JustBelowHalfTheAreaCentresTheHero", 4, 115.2f - 128},
+                      CasCamera{"HigherThanTheLastScreenCentresTheHero", 7, 115.2f - 224},
+                      CasCamera{"OnTheLastScreenShowsTheBottom", 8, -(480 - 230.4f)}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 
@@ -168,6 +200,41 @@ TEST_F(PlayTest, TheNightMaskFollowsTheHeroWithItsBandsAroundIt) {
                   f->joueur->x() + f->joueur->width() / 2);
   EXPECT_FLOAT_EQ(f->recNuit->y() + f->recNuit->height() / 2,
                   f->joueur->y() + f->joueur->height() / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A level object that notes, as it goes, whether two components of the window are still there.
+class Sonde : public platform::Image {
+ public:
+  Sonde(platform::Ref<platform::Object> chrono, platform::Ref<platform::Object> pause,
+        bool* composantsPresents)
+      : chrono_(std::move(chrono)),
+        pause_(std::move(pause)),
+        composantsPresents_(composantsPresents) {}
+  ~Sonde() override { *composantsPresents_ = chrono_ && pause_; }
+  Sonde(const Sonde&) = delete;
+  Sonde& operator=(const Sonde&) = delete;
+
+ private:
+  platform::Ref<platform::Object> chrono_, pause_;
+  bool* composantsPresents_;
+};
+
+TEST_F(PlayTest, ClosingTheWindowFreesTheLevelWhileItsComponentsAreStillThere) {
+  demarrer(playfixture::niveauPlat());
+  poser();
+  bool composantsPresents = false;
+  platform::make<Sonde>(f->recEnnemi, f->lblChrono, f->imgPause, &composantsPresents);
+  fenetre.reset();
+  f = nullptr;
+  EXPECT_TRUE(composantsPresents);
+
+  // A window that never loaded a level closes just as well.
+  auto jamaisJoue = std::make_unique<TfMain>();
+  EXPECT_NO_THROW(jamaisJoue.reset());
 }
 
 }  // namespace
