@@ -185,6 +185,33 @@ TEST_F(SpecTest, TheFinishHandlerDependsOnTheKindOfEnemy) {
   }
 }
 
+// The end of a barrel's move is its landing, not a turn: it is killed there and freed.
+TEST_F(SpecTest, ABarrelsMoveEndsInAKillNotATurn) {
+  Image* baril = nouvelleCible(-4);
+  baril->setName("ennemiBaril_1");
+  fenetre->CreerAnimation("y:1:6:linear:in:noloop:noautoreverse", baril, true, false);
+  avancer(1.1);
+  EXPECT_EQ(fenetre->recEnnemi->childCount(), 0u);
+  EXPECT_TRUE(fenetre->iExplosion->visible());
+  EXPECT_FLOAT_EQ(fenetre->iExplosion->width(), 48);
+  EXPECT_EQ(fenetre->nbPoints, 10);
+}
+
+// Each half of an "xy" move turns at its own end: both run back to the start.
+TEST_F(SpecTest, EachHalfOfAnXyMoveTurnsOnItsOwn) {
+  Image* image = nouvelleCible(2);
+  fenetre->CreerAnimation("xy:1:2:linear:in:noloop:noautoreverse", image, true, false);
+  avancer(1.1);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(animation(image, i)->inverse) << i;
+    EXPECT_TRUE(animation(image, i)->running()) << i;
+  }
+  const float x = image->x(), y = image->y();
+  avancer(0.4);
+  EXPECT_LT(image->x(), x);
+  EXPECT_LT(image->y(), y);
+}
+
 TEST(EasingNames, LookUpTheEasingAndItsType) {
   const std::pair<const char*, Interpolation> easings[] = {
       {"linear", Interpolation::Linear},

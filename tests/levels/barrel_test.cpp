@@ -87,3 +87,40 @@ TEST_F(LevelTest, ALevelWithoutThrowerHasNoBarrels) {
   EXPECT_FALSE(fenetre->presenceBaril);
   EXPECT_FALSE(fenetre->parentBaril);
 }
+
+// The barrel looks like its thrower (its opacity) and shows its one picture as a looping strip
+// of the fall's length.
+TEST_F(BarrelTest, TheBarrelTakesItsThrowersOpacityAndALoopingOneFrameStrip) {
+  lanceur->setOpacity(0.6f);
+  fenetre->declencherExplosionBaril();
+  ASSERT_EQ(barils().size(), 1u);
+  Image* baril = barils()[0];
+  EXPECT_FLOAT_EQ(baril->opacity(), 0.6f);
+  auto* bande = baril->child(0)->as<platform::BitmapListAnimation>();
+  ASSERT_NE(bande, nullptr);
+  EXPECT_EQ(bande->animationCount, 1);
+  EXPECT_FLOAT_EQ(bande->duration, 1);
+  EXPECT_TRUE(bande->loop);
+  EXPECT_FALSE(bande->autoReverse);
+  EXPECT_EQ(bande->interpolation, platform::Interpolation::Linear);
+  EXPECT_EQ(bande->animationType, platform::AnimationType::InOut);
+  EXPECT_TRUE(bande->running());
+}
+
+// A thrower on the back plane still drops its barrel among the front plane's enemies.
+TEST_F(LevelTest, ABackPlaneThrowersBarrelFallsOnTheFrontPlane) {
+  json niveau = fixture::niveauComplet();
+  niveau["ennemiElement"][1]["path"] = "baril";
+  niveau["ennemiElement"][1]["durationPath"] = 1;
+  for (const char* plan : {"niveau", "niveau2"}) {
+    for (const char* cle : {"ennemis", "ennemisNormal", "ennemisDifficile"}) niveau[plan][cle] = "";
+  }
+  niveau["niveau2"]["ennemis"] = "1:10:5";
+  lire(niveau);
+  ASSERT_EQ(fenetre->recEnnemi2->childCount(), 1u);
+  ASSERT_EQ(fenetre->recEnnemi->childCount(), 0u);
+  fenetre->declencherExplosionBaril();
+  ASSERT_EQ(fenetre->recEnnemi->childCount(), 1u);
+  EXPECT_FLOAT_EQ(fenetre->recEnnemi->child(0)->tagFloat, -4);
+  EXPECT_EQ(fenetre->recEnnemi2->childCount(), 1u);
+}

@@ -1,5 +1,6 @@
 // The builders' rules for one kind of object at a time, from definitions set directly.
 #include "levels/LevelFixture.h"
+#include "platform/core/Rtl.h"
 
 using platform::Image;
 
@@ -160,6 +161,34 @@ TEST_F(BuilderTest, ARotatingPlatformWithoutRotationStaysOutsideAnyPivot) {
   ASSERT_EQ(fenetre->recPlateformeTournante->childCount(), 1u);
   EXPECT_EQ(fenetre->recPlateformeTournante->child(0)->name(), "plateforme0");
   EXPECT_EQ(fenetre->recPlateformeTournante->child(0)->childCount(), 0u);
+}
+
+// The pivot turns from the start angle to the end angle and the platform turns the opposite
+// way, both from their own start angle.
+TEST_F(BuilderTest, ARotatingPlatformStartsAtItsStartAngleAndTheCounterTurnMirrorsIt) {
+  TPlateforme tourne;
+  tourne.width = 64;
+  tourne.height = 32;
+  tourne.style = TPlateformeStyle::tourne;
+  tourne.animation = "2:1:4:linear:in:loop:noautoreverse:45:135";
+  fenetre->listePlateformes = {tourne};
+  fenetre->genererPlateformes("0:5:2", false);
+  ASSERT_EQ(fenetre->recPlateformeTournante->childCount(), 1u);
+  platform::Object* pivot = fenetre->recPlateformeTournante->child(0);
+  auto* tour = pivot->children().back()->as<platform::FloatAnimation>();
+  auto* plateforme = pivot->child(0)->as<platform::Image>();
+  ASSERT_NE(tour, nullptr);
+  ASSERT_NE(plateforme, nullptr);
+  auto* contreTour = plateforme->child(0)->as<platform::FloatAnimation>();
+  ASSERT_NE(contreTour, nullptr);
+  EXPECT_EQ(platform::lowerCase(tour->propertyName), "rotationangle");
+  EXPECT_EQ(platform::lowerCase(contreTour->propertyName), "rotationangle");
+  EXPECT_FLOAT_EQ(tour->startValue, 45);
+  EXPECT_FLOAT_EQ(tour->stopValue, 135);
+  EXPECT_FLOAT_EQ(contreTour->startValue, -45);
+  EXPECT_FLOAT_EQ(contreTour->stopValue, -135);
+  EXPECT_FLOAT_EQ(tour->duration, 4);
+  EXPECT_TRUE(tour->running() && contreTour->running());
 }
 
 TEST_F(BuilderTest, AnEmptyPlaneTwoPictureKeepsTheLevelAtThePlaneOnePictureSize) {

@@ -244,6 +244,26 @@ TEST_F(ReaderTest, GivesEachObjectItsChildrenInOrder) {
   const Image* porte = imageAt(f.recSpeciaux, 1);
   ASSERT_EQ(porte->childCount(), 1u);
   EXPECT_EQ(porte->child(0)->as<BitmapListAnimation>()->animationRowCount, 2);
+  // Enemy and animated decor strips: one row for the enemy, the decor's own rows; linear, in-out,
+  // looping, never reversed, with the element's frames and duration.
+  const struct {
+    const char* quoi;
+    const Image* image;
+    int frames, rows;
+    float duree;
+  } bandes[] = {{"enemy", slime, 4, 1, 0.6f}, {"decor", imageAt(f.recDecorAnime, 0), 4, 2, 1.2f}};
+  for (const auto& b : bandes) {
+    SCOPED_TRACE(b.quoi);
+    const auto* bande = b.image->child(0)->as<BitmapListAnimation>();
+    ASSERT_NE(bande, nullptr);
+    EXPECT_EQ(bande->animationCount, b.frames);
+    EXPECT_EQ(bande->animationRowCount, b.rows);
+    EXPECT_FLOAT_EQ(bande->duration, b.duree);
+    EXPECT_EQ(bande->interpolation, platform::Interpolation::Linear);
+    EXPECT_EQ(bande->animationType, platform::AnimationType::InOut);
+    EXPECT_TRUE(bande->loop);
+    EXPECT_FALSE(bande->autoReverse);
+  }
   // Platforms: a moving one holds its move, a still one nothing.
   EXPECT_EQ(imageAt(f.recPlateforme, 1)->childCount(), 0u);
   const auto* glisse = imageAt(f.recPlateforme, 2)->child(0)->as<FloatAnimation>();
@@ -268,6 +288,23 @@ TEST_F(ReaderTest, StacksTheLayersBackToFront) {
                "aniPlateforme", "", "", "layNiveau2", "layNiveau", "layDecorDevant", "layHUD"}));
   EXPECT_EQ(f.layZoneJeu->child(6), f.listeScrollings[0].get());
   EXPECT_FLOAT_EQ(f.layNiveau2->y(), -16);
+}
+
+// A visible night mask comes in front of the hero; animated decor not in front stays behind
+// the plain decor.
+TEST_F(ReaderTest, AVisibleNightMaskAndAnimatedDecorBehindAreStackedInTheirPlace) {
+  TfMain& f = *fenetre;
+  using V = std::vector<std::string>;
+  nlohmann::json niveau = fixture::niveauComplet();
+  niveau["decorElement"][1]["devant"] = false;
+  f.recNuit->setVisible(true);
+  lire(niveau, "Fixture");
+  ASSERT_FALSE(f.decorAnimeDevantDecor);
+  EXPECT_EQ(nomsEnfants(f.layNiveau),
+            (V{"aniBasculePlan2", "aniBasculePlan1", "recEnergieEnnemi", "recDecorAnime",
+               "recDecor", "recDecorBloquant", "recPlateforme", "recPlateformeTournante",
+               "recBonus", "recEnnemi", "recSpeciaux", "joueur", "recNuit"}));
+  EXPECT_EQ(nomsEnfants(f.layZoneJeu).back(), "layHUD");
 }
 
 TEST_F(ReaderTest, DrawsPlatformTilesFromThePlaneTileSet) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "collision_fixture.h"
 
@@ -138,6 +140,78 @@ TEST_F(CameraTest, ALevelShorterThanTheScreenIsHeldAtItsTop) {
   EXPECT_FLOAT_EQ(f.layNiveau->x(), -3.5f);
 }
 
+// A short level (200 high) near its left edge: the side, top and bottom flags are all set. The
+// side rule puts the level's bottom on the screen's bottom, then the top flag wins.
+TEST_F(CameraTest, WithASideFlagTheTopFlagWinsOverTheBottomOne) {
+  TfMain& f = *fenetre;
+  f.layNiveau->setHeight(200);
+  f.layNiveau->setPosition(0, 0);
+  placerJoueur(100, 100);
+  pas(-3.5f);
+  ASSERT_TRUE(f.bornerAGauche && f.bornerEnHaut && f.bornerEnBas);
+  EXPECT_FLOAT_EQ(f.layNiveau->y(), 0);
+  EXPECT_FLOAT_EQ(f.layNiveau2->y(), -16);
+  EXPECT_FLOAT_EQ(f.layDecorDevant->y(), 0);
+  EXPECT_FLOAT_EQ(f.layNiveau->x(), 0);
+  EXPECT_FLOAT_EQ(f.joueur->x(), 103.5f);
+}
+
+// Mid-level, the Horizontal and Center alignments hold the level's X: the hero crosses the
+// screen instead. Horizontal keeps the top and bottom flags of the last step; Center sets them
+// all, and the top one wins.
+TEST_F(CameraTest, HorizontalAndCenterAlignmentsHoldTheLevelAndMoveTheHero) {
+  struct Cas {
+    platform::Align alignement;
+    bool hautAvant, basAvant;  // the flags left by the previous step
+    bool haut, bas;
+    float niveauY;
+  };
+  const Cas cas[] = {
+      {platform::Align::Horizontal, false, false, false, false, -100 + 6},
+      {platform::Align::Horizontal, false, true, false, true, -(480 - 230.4f)},
+      {platform::Align::Center, false, false, true, true, 0},
+  };
+  for (const Cas& c : cas) {
+    TfMain& f = *fenetre;
+    f.layZoneJeu->setAlign(c.alignement);
+    f.layNiveau->setPosition(-400, -100);
+    f.bornerEnHaut = c.hautAvant;
+    f.bornerEnBas = c.basAvant;
+    placerJoueur(600, 200);
+    f.vitesseX = -3.5f;
+    f.joueur->setY(194);  // rose 6 px this tick
+    f.gererDeplacement();
+    const auto quoi = ::testing::Message() << static_cast<int>(c.alignement) << c.basAvant;
+    EXPECT_TRUE(f.bornerAGauche) << quoi;
+    EXPECT_EQ(f.bornerEnHaut, c.haut) << quoi;
+    EXPECT_EQ(f.bornerEnBas, c.bas) << quoi;
+    EXPECT_FLOAT_EQ(f.layNiveau->x(), 0) << quoi;
+    EXPECT_FLOAT_EQ(f.layNiveau2->x(), 0) << quoi;
+    EXPECT_FLOAT_EQ(f.joueur->x(), 603.5f) << quoi;
+    EXPECT_NEAR(f.layNiveau->y(), c.niveauY, 1e-3) << quoi;
+    EXPECT_NEAR(f.layNiveau2->y(), c.niveauY - 16, 1e-3) << quoi;
+    EXPECT_NEAR(f.layDecorDevant->y(), c.niveauY, 1e-3) << quoi;
+  }
+}
+
+// Against a blocking decor the level only follows the hero when the play area fills the window.
+TEST_F(CameraTest, ABlockingDecorMovesNothingWhenThePlayAreaIsNotClientAligned) {
+  TfMain& f = *fenetre;
+  f.layZoneJeu->setAlign(platform::Align::Horizontal);
+  ajouterObjet(f.recDecorBloquant, "decor0", 660, 150, 32, 64);
+  f.layNiveau->setPosition(-400, -100);
+  placerJoueur(600, 150);
+  f.oldPosY = 156;  // rose 6 px this tick
+  f.direction = TDirection::droite;
+  f.vitesseX = -3.5f;
+  f.gererDeplacement();
+  ASSERT_EQ(f.nomDecorTouche, "decor0>");
+  EXPECT_TRUE(f.bornerAGauche && f.bornerADroite);
+  EXPECT_FLOAT_EQ(f.joueur->x(), 600);
+  EXPECT_FLOAT_EQ(f.layNiveau->x(), -400);
+  EXPECT_FLOAT_EQ(f.layNiveau->y(), -100);
+}
+
 TEST_F(CameraTest, ABlockingDecorStopsTheHeroOnlyOnItsLatchedSide) {
   TfMain& f = *fenetre;
   ajouterObjet(f.recDecorBloquant, "decor0", 660, 150, 32, 64);
@@ -175,6 +249,29 @@ TEST_F(CameraTest, InContactWithAnEnemyNothingScrolls) {
   ASSERT_TRUE(f.enCollisionAvecEnnemi);
   EXPECT_FLOAT_EQ(f.layNiveau->x(), -400);
   EXPECT_FLOAT_EQ(f.joueur->x(), 600);
+}
+
+// While the contact holds (the invincibility over), every move step restarts the hit sound
+// from its beginning; the energy is not taken again.
+TEST_F(CameraTest, InContactWithAnEnemyEachStepRestartsTheHitSound) {
+  TfMain& f = *fenetre;
+  brancherSon(f.MediaTouche, "touche");
+  ajouterEnnemi(650, 150, 1);
+  f.layNiveau->setX(-400);
+  placerJoueur(600, 150);
+  pas(-3.5f);
+  ASSERT_TRUE(f.enCollisionAvecEnnemi);
+  EXPECT_EQ(host.simAudio().played(), std::vector<std::string>{"touche"});
+  attendre(100);
+  EXPECT_NEAR(f.MediaTouche->currentTime(), 0.1, 1e-6);
+
+  f.tInvincibleTimer(f.tInvincible);
+  pas(-3.5f);
+  EXPECT_EQ(host.simAudio().played().size(), 2u);
+  EXPECT_EQ(f.MediaTouche->currentTime(), 0);
+  EXPECT_EQ(f.MediaTouche->state(), platform::MediaState::Playing);
+  EXPECT_FLOAT_EQ(f.nbEnergie, 75 - 25);
+  EXPECT_FLOAT_EQ(f.layNiveau->x(), -400);
 }
 
 TEST_F(CameraTest, ParallaxStripsWrapByOnePicture) {

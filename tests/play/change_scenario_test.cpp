@@ -179,11 +179,26 @@ TEST_F(ChangeScenarioTest, AGotoTargetFadesTheHeroOutMovesHimAndFadesHimBackWhil
   attendreJeuEnCours();
 }
 
-TEST_F(ChangeScenarioTest, ATeleportAlignsTheLevelTopOrBottomWithTheScreen) {
-  f->teleporterJoueur({"goto", "6", "2", "1"});
-  EXPECT_FLOAT_EQ(f->layNiveau->y(), 0);
-  f->teleporterJoueur({"goto", "6", "13", "1"});
-  EXPECT_FLOAT_EQ(f->layNiveau->y(), -(f->layNiveau->height() - 2 * f->demiZoneJeuH));
+// The level (480 high, seen 230.4 high) puts its top or its bottom on the screen's edge near
+// them; in the middle band the hero is centred vertically and the camera's reference Y is his
+// new Y, so the move step that follows the teleport keeps the level where it was put.
+TEST_F(ChangeScenarioTest, ATeleportAlignsTheLevelTopOrBottomOrCentresTheHero) {
+  const float demiH = f->demiZoneJeuH;
+  const struct {
+    const char* ligne;
+    float niveauY;
+  } cas[] = {{"2", 0}, {"7", demiH - 7 * 32}, {"13", -(480 - 2 * demiH)}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    f->oldPosY = 0;
+    f->teleporterJoueur({"goto", "20", c.ligne, "1"});
+    EXPECT_NEAR(f->layNiveau->y(), c.niveauY, 1e-3);
+    EXPECT_NEAR(f->layNiveau2->y(), c.niveauY - 16, 1e-3);
+    EXPECT_NEAR(f->layDecorDevant->y(), c.niveauY, 1e-3);
+  }
+  EXPECT_FLOAT_EQ(f->oldPosY, 0);  // left as it was outside the middle band
+  f->teleporterJoueur({"goto", "20", "7", "1"});
+  EXPECT_FLOAT_EQ(f->oldPosY, 7 * 32);
 }
 
 TEST_F(ChangeScenarioTest, AMalformedGotoMovesNobodyAndTheHeroFadesBackIn) {

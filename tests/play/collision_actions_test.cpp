@@ -2,6 +2,9 @@
 // decor latch, contact damage, sword strikes and the console.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "collision_fixture.h"
 
 using platform::Image;
@@ -91,6 +94,44 @@ TEST_F(CollisionTest, RidingASidewaysPlatformCarriesTheHeroAndScrollsTheLevel) {
   placerJoueur(900, 160);
   f.testerCollisions();
   EXPECT_FLOAT_EQ(f.oldPlateformePosX, 0);
+}
+
+// A platform moving up and down carries the hero on its top edge, whatever its surface: a
+// slope's depth is not used. A decor latch stops the ride.
+TEST_F(CollisionTest, RidingAVerticalPlatformKeepsTheHeroOnItsTop) {
+  TfMain& f = *fenetre;
+  Image* pente = ajouterPlateforme(100, 200, 64, 64, TPlateformeStyle::monte);
+  platform::make<platform::FloatAnimation>(pente)->propertyName = "Position.Y";
+  placerJoueur(73, 180);  // d = 10: the surface is 54 below the top
+  f.vitesseY = 1;
+  ASSERT_EQ(f.testerCollisions(), TCollisionAvec::avecPlateforme);
+  EXPECT_FLOAT_EQ(f.joueur->y(), 200 - 49);
+
+  f.nomDecorTouche = "decor0>";
+  placerJoueur(73, 180);
+  f.testerCollisions();
+  EXPECT_FLOAT_EQ(f.joueur->y(), 200 + 54 - 49);
+}
+
+// Once stepped on, a falling platform's fall is its move animation: the hero rides it down.
+TEST_F(CollisionTest, TheHeroRidesAFallingPlatformDown) {
+  TfMain& f = *fenetre;
+  Image* plateforme = ajouterPlateforme(100, 200, 64, 16, TPlateformeStyle::tombe);
+  placerJoueur(100, 160);
+  f.vitesseY = 1;
+  ASSERT_EQ(f.testerCollisions(), TCollisionAvec::avecPlateforme);
+  ASSERT_EQ(plateforme->child(0), f.aniPlateforme);
+  float precedente = plateforme->y();
+  attendre(500);  // past the fall's 0.3 s delay
+  for (int pas = 0; pas < 4; ++pas) {
+    attendre(300);
+    ASSERT_GT(plateforme->y(), precedente) << pas;
+    precedente = plateforme->y();
+    placerJoueur(100, plateforme->y() - 45);  // feet 4 px into it after this tick's fall
+    f.vitesseY = 4;
+    EXPECT_EQ(f.testerCollisions(), TCollisionAvec::avecPlateforme) << pas;
+    EXPECT_FLOAT_EQ(f.joueur->y(), plateforme->y() - 49) << pas;
+  }
 }
 
 TEST_F(CollisionTest, EachBonusKindChangesItsCounterAndDisappears) {
@@ -203,10 +244,23 @@ TEST_F(CollisionTest, TheMusicSpecialSwitchesToTheBossThemeOnce) {
   TfMain& f = *fenetre;
   Image* musique = ajouterObjet(f.recSpeciaux, "special0", 100, 180, 16, 16);
   musique->tagFloat = 2;
+  brancherSon(f.MediaMusique, "niveau");
+  brancherSon(f.MediaMusiqueBoss, "boss");
+  f.musiques = true;
+  f.MediaMusique->play();
   placerJoueur(70, 150);
   EXPECT_FALSE(f.musiqueChangee);
   f.testerCollisions();
   EXPECT_TRUE(f.musiqueChangee);
+  EXPECT_EQ(host.simAudio().playing(), std::vector<std::string>{"boss"});
+
+  // Touched again (the level music back on meanwhile): the music is left alone.
+  attendre(500);
+  f.MediaMusique->play();
+  f.testerCollisions();
+  EXPECT_EQ(host.simAudio().played(), (std::vector<std::string>{"niveau", "boss", "niveau"}));
+  EXPECT_EQ(f.MediaMusique->state(), platform::MediaState::Playing);
+  EXPECT_NEAR(f.MediaMusiqueBoss->currentTime(), 0.5, 1e-6);
 }
 
 // A block 32 x 64 at (200, 150); the hero box spans P.X + 37 to P.X + 62.
@@ -234,6 +288,26 @@ TEST_F(CollisionTest, TheDecorLatchBlocksOneSideAndAlwaysLetsTheHeroWalkAway) {
   f.basculePlanEnCours = true;
   EXPECT_EQ(f.testerCollisions(), TCollisionAvec::pasDeCollision);
   EXPECT_EQ(f.nomDecorTouche, "");
+}
+
+// Facing left the block holds while the hero's X is at most the decor's right edge (its bounds,
+// not its hit box): here the box "40:0:32:64" spans 240 to 272 and the bounds end at 232.
+TEST_F(CollisionTest, TheDecorLatchOnTheLeftSideEndsAtTheDecorsRightEdge) {
+  TfMain& f = *fenetre;
+  ajouterObjet(f.recDecorBloquant, "decor3", 200, 150, 32, 64, "40:0:32:64");
+  f.direction = TDirection::gauche;
+  placerJoueur(233, 150);  // touching, but right of the edge
+  EXPECT_EQ(f.testerCollisions(), TCollisionAvec::pasDeCollision);
+  EXPECT_EQ(f.nomDecorTouche, "");
+
+  placerJoueur(232, 150);
+  EXPECT_EQ(f.testerCollisions(), TCollisionAvec::avecDecor);
+  EXPECT_EQ(f.nomDecorTouche, "decor3<");
+
+  // Turning round against it: the hero walks away, the latch stays.
+  f.direction = TDirection::droite;
+  EXPECT_EQ(f.testerCollisions(), TCollisionAvec::pasDeCollision);
+  EXPECT_EQ(f.nomDecorTouche, "decor3<");
 }
 
 TEST_F(CollisionTest, CrouchingLowersTheTopOfTheDecorAndEnemyBoxOnly) {

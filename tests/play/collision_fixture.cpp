@@ -53,3 +53,9 @@ void SceneJeuTest::placerJoueur(float x, float y) {
   f->joueur->setPosition(x, y);
   f->oldPosY = y;
 }
+
+void SceneJeuTest::brancherSon(platform::MediaPlayer* media, const std::string& nom) {
+  host.simAudio().addSound(nom, 1);
+  media->setFileName(nom);
+  f->sons = true;
+}

@@ -25,4 +25,6 @@ class SceneJeuTest : public PlayTest {
   platform::Image* ajouterEnnemi(float x, float y, float pv, int pvMax = 1);
   // Puts the hero's top-left corner at (x, y) of the level, as before this tick's move.
   void placerJoueur(float x, float y);
+  // Gives `media` a sound of 1 s named `nom` in the host's simulated audio, and turns sounds on.
+  void brancherSon(platform::MediaPlayer* media, const std::string& nom);
 };

@@ -153,6 +153,34 @@ TEST_F(FreezeTest, ABoughtFreezeLastsLonger) {
   EXPECT_FALSE(frappe.mouvement->pause());
 }
 
+// A second non-lethal strike while the freeze runs (on another enemy or the same one) lowers
+// the hit points and shows the bar, but neither starts a new freeze nor extends the running one.
+TEST_F(FreezeTest, AStrikeDuringTheFreezeStartsNoNewFreezeAndDoesNotExtendIt) {
+  TfMain& f = *fenetre;
+  const EnnemiFrappe premier = frapper(130);
+  attendre(500);
+  const EnnemiFrappe second = frapper(500);
+  EXPECT_FLOAT_EQ(second.ennemi->tagFloat, 2);
+  EXPECT_EQ(f.recEnergieEnnemi->parent(), second.ennemi);
+  EXPECT_TRUE(f.recEnergieEnnemi->visible());
+  EXPECT_FLOAT_EQ(f.recMarqueurEnergieEnnemi->width(), 2 * 40 / 3.0f);
+  EXPECT_FALSE(second.mouvement->pause());
+  EXPECT_FALSE(second.ennemi->child(0)->as<platform::InnerGlowEffect>()->enabled);
+  EXPECT_EQ(f.objetAArreter.get(), premier.ennemi);
+  EXPECT_EQ(f.animationAArreter.get(), premier.mouvement);
+
+  // The same enemy struck again: one hit point left, still frozen by the first strike only.
+  f.gestionAttaqueEncours = false;
+  placerJoueur(100, 150);
+  f.testerCollisions();
+  EXPECT_FLOAT_EQ(premier.ennemi->tagFloat, 1);
+
+  attendre(520);  // 1 s after the first strike
+  EXPECT_FALSE(premier.mouvement->pause());
+  EXPECT_FALSE(f.tEnnemiTouche->enabled());
+  EXPECT_FALSE(f.recEnergieEnnemi->visible());
+}
+
 TEST_F(FreezeTest, KillingAnotherEnemyCancelsThePendingFreezeEnd) {
   TfMain& f = *fenetre;
   const EnnemiFrappe frappe = frapper(130);

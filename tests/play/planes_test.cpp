@@ -2,6 +2,9 @@
 // put in order.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "collision_fixture.h"
 
 class PlanesTest : public SceneJeuTest {
@@ -134,4 +137,64 @@ TEST_F(PlanesTest, OnTheBackPlaneTheCollisionsUseTheBackContainers) {
   EXPECT_EQ(f.testerCollisions(), TCollisionAvec::pasDeCollision);
   ajouterPlateforme(560, 190, 100, 16, TPlateformeStyle::horizontal, f.recPlateforme2);
   EXPECT_EQ(f.testerCollisions(), TCollisionAvec::avecPlateforme);
+}
+
+// On the back plane every object test reads the back containers (the front ones, holding the
+// same objects, are ignored), and the particle, explosion and info box go onto the back plane.
+TEST_F(PlanesTest, OnTheBackPlaneBonusesSpecialsDecorsAndEnemiesAreTheBackOnes) {
+  TfMain& f = *fenetre;
+  f.estSurPlan2 = true;
+  for (platform::Layout* conteneur : {f.recBonus, f.recSpeciaux}) {
+    ajouterObjet(conteneur, "devant", 630, 160, 16, 16, "0:0:16:16")->tagString = "1";
+  }
+  ajouterObjet(f.recDecorBloquant, "devant", 630, 150, 32, 64);
+  ajouterEnnemi(630, 150, 1);
+
+  placerJoueur(600, 150);
+  EXPECT_EQ(f.testerCollisions(), TCollisionAvec::pasDeCollision);
+  EXPECT_EQ(f.nbBonus, 0);
+  EXPECT_FLOAT_EQ(f.nbEnergie, 75);
+
+  platform::Image* bonus = ajouterObjet(f.recBonus2, "bonus0", 630, 160, 16, 16);
+  bonus->tagString = "1";
+  ajouterObjet(f.recSpeciaux2, "special0", 630, 160, 16, 16)->hint = "Behind";
+  EXPECT_EQ(f.testerCollisions(), TCollisionAvec::avecSpecial);
+  EXPECT_EQ(f.nbBonus, 1);
+  EXPECT_EQ(f.iParticuleBonus->parent(), f.layNiveau2);
+  EXPECT_EQ(f.recInfoSpecial->parent(), f.layNiveau2);
+  EXPECT_TRUE(f.recInfoSpecial->visible());
+
+  f.direction = TDirection::droite;
+  ajouterObjet(f.recDecorBloquant2, "decor0", 650, 150, 32, 64);
+  EXPECT_EQ(f.testerCollisions(), TCollisionAvec::avecDecor);
+  EXPECT_EQ(f.nomDecorTouche, "decor0>");
+  f.recDecorBloquant2->deleteChildren();
+
+  platform::Image* ennemi = ajouterEnnemi(640, 150, 1);
+  ennemi->setParent(f.recEnnemi2);
+  EXPECT_EQ(f.testerCollisions(), TCollisionAvec::avecEnnemi);
+  EXPECT_FLOAT_EQ(f.nbEnergie, 50);
+
+  f.tInvincibleTimer(f.tInvincible);
+  f.aEpee = true;
+  f.attaqueEncours = true;
+  f.gestionAttaqueEncours = false;
+  f.enCollisionAvecEnnemi = false;
+  f.testerCollisions();
+  EXPECT_EQ(f.recEnnemi2->childCount(), 0u);
+  EXPECT_EQ(f.iExplosion->parent(), f.layNiveau2);
+  EXPECT_EQ(f.recEnnemi->childCount(), 1u);  // the front enemy is untouched
+}
+
+// The plane jump plays the jump sound; with no back plane there is no jump and no sound.
+TEST_F(PlanesTest, APlaneJumpPlaysTheJumpSoundOnlyWhenThereIsABackPlane) {
+  TfMain& f = *fenetre;
+  brancherSon(f.MediaSaut, "saut");
+  f.passerSurPlan2();
+  EXPECT_TRUE(host.simAudio().played().empty());
+
+  planArriere();
+  f.passerSurPlan2();
+  EXPECT_EQ(host.simAudio().played(), std::vector<std::string>{"saut"});
+  EXPECT_FLOAT_EQ(f.MediaSaut->volume(), 0.9f);
 }
