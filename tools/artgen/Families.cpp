@@ -5,7 +5,7 @@ namespace artgen {
 const std::vector<FamilyEntry>& families() {
   static const std::vector<FamilyEntry> kFamilies{
       {"hero", heroPictures},  {"effects", effectPictures}, {"interface", interfacePictures},
-      {"items", itemPictures}, {"forest", forestPictures},
+      {"items", itemPictures}, {"forest", forestPictures},  {"hud", hudPictures},
   };
   return kFamilies;
 }
