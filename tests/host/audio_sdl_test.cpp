@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <lame/lame.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -37,7 +38,8 @@ std::string writeTone(const std::string& name, double seconds) {
                                  static_cast<int>(mp3.size()));
   bytes += lame_encode_flush(lame, mp3.data() + bytes, static_cast<int>(mp3.size()) - bytes);
   lame_close(lame);
-  const std::string path = ::testing::TempDir() + name;
+  // ctest runs each test in its own process, several at once: each process writes its own file.
+  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(mp3.data()), bytes);
   return path;
 }

@@ -2,6 +2,7 @@
 #include "levels/Images.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "levels/LevelFixture.h"
 #include "platform/core/Errors.h"
@@ -79,7 +80,8 @@ TEST_F(ImagesTest, AMissingPngFailsNamingTheResourceAndKeepsThePicture) {
 
 TEST_F(ImagesTest, FileModeLoadsAnExistingFileAndIgnoresAMissingOne) {
   Bitmap source(6, 7);
-  const std::string chemin = ::testing::TempDir() + "tarvik-fichier.png";
+  const std::string chemin =
+      ::testing::TempDir() + "tarvik-fichier-" + std::to_string(getpid()) + ".png";
   source.savePng(chemin);
   Bitmap picture;
   chargerBitmap(picture, chemin + ".absent", false);

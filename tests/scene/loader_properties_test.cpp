@@ -3,6 +3,7 @@
 // effects, timers and the gamepad kit.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -91,7 +92,9 @@ class LoaderProperties : public ::testing::Test {
   void SetUp() override {
     Bitmap dot(4, 2);
     dot.clear(0xFF336699);
-    const std::string path = ::testing::TempDir() + "tarvik_test_dot.png";
+    // Each test runs in its own process, several at once: each writes its own file.
+    const std::string path =
+        ::testing::TempDir() + "tarvik_test_dot_" + std::to_string(getpid()) + ".png";
     dot.savePng(path);
     std::ifstream file(path, std::ios::binary);
     registerResource("test_dot",
