@@ -221,7 +221,7 @@ class TfMain : public platform::Form {
   platform::Label* lblInfoSpecial = nullptr;
   platform::Rectangle* recMarqueurEnergieEnnemi = nullptr;
 
-  // Front-end fields the console pick-up writes (until the front-end issues own them): the
+  // Front-end fields the console pick-up writes (the save file will own them): the
   // chosen world's first level and the four console flags the save file keeps.
   std::string nomNiveau;
   bool aNes = false, aMS = false, aPC = false, aMD = false;
@@ -515,7 +515,8 @@ class TfMain : public platform::Form {
   bool enDescente = false;   // standing on a slope that falls to the right
   platform::BitmapListAnimation *aniPlayer = nullptr, *aniPoussiere = nullptr;
 
-  // ----- Play: fields and routines of later issues (play/LaterStubs.cpp) -----
+  // ----- Options and progress that play reads; the front end's options and save file set them
+  // -----
 
   // Key codes of right, left, up, down, jump and action; the options will set them.
   int codeToucheDroite = platform::vk::Right, codeToucheGauche = platform::vk::Left,
@@ -534,9 +535,8 @@ class TfMain : public platform::Form {
   // The faded front plane's opacity (an option). It hides the window's own opacity() on
   // purpose: the game never changes the window's opacity.
   float opacity = 0.4f;
-  // Routines of later issues that play calls (level change, weather, bonus stage in
-  // play/LevelChange.cpp, Weather.cpp, BonusStage.cpp; the high-score row still in
-  // play/LaterStubs.cpp).
+  // Routines that the tick and the input call elsewhere (play/LevelChange.cpp, Weather.cpp,
+  // BonusStage.cpp).
   void activerSpecial();
   void gererMeteo();
   void boucleBonus();
@@ -600,8 +600,8 @@ class TfMain : public platform::Form {
   platform::PixelateEffect* PixelateEffect = nullptr;
   platform::FloatAnimation *aniPixel = nullptr, *aniPixel2 = nullptr, *aniGoto = nullptr;
 
-  // Fields and routines of the front end that the level change uses; least bodies until the
-  // front-end issues build them (play/ChangeStubs.cpp).
+  // Fields and routines of the front end that play uses; the routines have the least body until
+  // the front end is built (play/FrontEndStubs.cpp).
   TStage activeStage = TStage::intro;
   std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
   std::string playerName;      // the current game's player; empty before a game is started
