@@ -187,6 +187,8 @@ void TfMain::lireMeteo(const Json& niveau) {
     return;
   }
   initialiserCoucheMeteo();
+  // Every value but the "...back" ones draws the weather in front; an unknown value shows the
+  // layer with whatever weather object is already there (or none).
   meteoBack = false;
   if (meteo == "pluie") {
     creerPluie();

@@ -179,3 +179,26 @@ TEST_F(BonusTest, TheCastlesStageWinsWithoutAFlagAndAClockJumpStillEndsTheStage)
   EXPECT_FALSE(f->aNesBonus || f->aMSBonus || f->aPCBonus || f->aMDBonus || f->aSNESBonus ||
                f->aSuperBonus);
 }
+
+TEST_F(BonusTest, EachWorldsStageWinsItsOwnFlag) {
+  struct Cas {
+    const char* stage;
+    bool TfMain::*drapeau;
+  };
+  const Cas cas[] = {
+      {"bonusnes", &TfMain::aNesBonus},   {"bonusms", &TfMain::aMSBonus},
+      {"bonuspc", &TfMain::aPCBonus},     {"bonusmd", &TfMain::aMDBonus},
+      {"bonussnes", &TfMain::aSNESBonus}, {"bonussupergraphx", &TfMain::aSuperBonus},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.stage);
+    f->aNesBonus = f->aMSBonus = f->aPCBonus = f->aMDBonus = f->aSNESBonus = f->aSuperBonus = false;
+    entrerBonus(changefixture::niveauBonus(0, 0, -1), c.stage);  // nothing to collect: a win
+    attendreFin();
+    EXPECT_TRUE(f->*c.drapeau);
+    const int gagnes =
+        f->aNesBonus + f->aMSBonus + f->aPCBonus + f->aMDBonus + f->aSNESBonus + f->aSuperBonus;
+    EXPECT_EQ(gagnes, 1);
+    f->btnFinBonus->onClick(f->btnFinBonus);
+  }
+}
