@@ -1,21 +1,18 @@
 // One level tick on a busy level (hundreds of scene objects, over a hundred running animations)
 // and the time to read that level.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "frontend/Main.h"
 #include "platform/core/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Animation.h"
 #include "platform/scene/Application.h"
+#include "support/LevelBuilder.h"
 
 namespace {
 
@@ -26,20 +23,6 @@ constexpr int kEnnemis = 120;
 constexpr int kBonus = 100;
 constexpr int kDecors = 100;
 
-void enregistrerImage(const std::string& nom, int largeur, int hauteur) {
-  platform::Bitmap image(largeur, hauteur);
-  image.clear(0xFF406080);
-  const auto chemin = std::filesystem::temp_directory_path() /
-                      ("tarvik-bench-" + std::to_string(::getpid()) + "-" + nom + ".png");
-  image.savePng(chemin.string());
-  std::ifstream in(chemin, std::ios::binary);
-  std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
-  in.close();
-  std::filesystem::remove(chemin);
-  platform::registerResource(nom, std::move(octets));
-}
-
 std::string placements(int n, int ligne, int pas) {
   std::string liste;
   for (int i = 0; i < n; ++i) {
@@ -49,64 +32,17 @@ std::string placements(int n, int ligne, int pas) {
   return liste;
 }
 
+// The empty level made wide and busy: no music, one floor platform, and many enemies, bonuses and
+// decors placed.
 nlohmann::json niveauCharge() {
-  const nlohmann::json vide = {
-      {"decorImage", ""}, {"decor", ""},   {"decorFromTileSet", ""}, {"plateformes", ""},
-      {"bonus", ""},      {"ennemis", ""}, {"ennemisNormal", ""},    {"ennemisDifficile", ""},
-      {"speciaux", ""}};
-  nlohmann::json niveau = {{"nom", "Bench"},
-                           {"acte", ""},
-                           {"tileImage", "tiles.png"},
-                           {"tilebackImage", "tiles.png"},
-                           {"musique", "none"},
-                           {"needConsole", false},
-                           {"tileSize", kTaille},
-                           {"night", false},
-                           {"meteo", "none"},
-                           {"width", kColonnes},
-                           {"height", kLignes},
-                           {"playerStartPosX", 4},
-                           {"playerStartPosY", 12},
-                           {"gravity", 0.8},
-                           {"maxTimeEasy", 5},
-                           {"maxTimeNormal", 5},
-                           {"maxTimeDifficult", 5},
-                           {"playerHitBox", "37:1:25:49"},
-                           {"attaqueHitBox", 25},
-                           {"layIHM", ""},
-                           {"scrollings", nlohmann::json::array()},
-                           {"decorElementFromTileSet", nlohmann::json::array()},
-                           {"specialElement", nlohmann::json::array()},
-                           {"niveau", vide},
-                           {"niveau2", vide}};
-  for (const char* cle : {"player-idle",
-                          "player-crouch",
-                          "player-crouch-left",
-                          "player-hit",
-                          "player-hit-left",
-                          "player-attaque1",
-                          "player-attaque1-left",
-                          "player-attaqueAir",
-                          "player-attaqueAir-left",
-                          "player-attaque2",
-                          "player-attaque2-left",
-                          "player-idle-left",
-                          "dust-jump",
-                          "dust-land",
-                          "player-walk",
-                          "player-run",
-                          "player-walk-left",
-                          "player-run-left",
-                          "player-jump",
-                          "player-jump-left",
-                          "player-jumpEnd",
-                          "player-jumpEnd-left",
-                          "player-jump-back",
-                          "player-jump-front",
-                          "player-death",
-                          "player-death-left"}) {
-    niveau[cle] = "sprite.png";
-  }
+  nlohmann::json niveau = fixture::niveauVide();
+  niveau["nom"] = "Bench";
+  niveau["musique"] = "none";
+  niveau["tileSize"] = kTaille;
+  niveau["width"] = kColonnes;
+  niveau["height"] = kLignes;
+  for (const char* temps : {"maxTimeEasy", "maxTimeNormal", "maxTimeDifficult"}) niveau[temps] = 5;
+  niveau["player-death-left"] = "sprite.png";
   niveau["plateformElement"] = {{{"width", kColonnes * kTaille},
                                  {"height", kTaille},
                                  {"style", 0},
@@ -149,12 +85,12 @@ struct Banc {
   std::unique_ptr<TfMain> fenetre;
 
   Banc() {
-    enregistrerImage("sprite", 96, 49);
-    enregistrerImage("tiles", 128, 64);
-    enregistrerImage("fleurs", 128, 32);
-    enregistrerImage("bonus", 80, 16);
-    enregistrerImage("slime", 128, 24);
-    enregistrerImage("decorbench", kColonnes * kTaille, kLignes * kTaille);
+    fixture::enregistrerImage("sprite", 96, 49);
+    fixture::enregistrerImage("tiles", 128, 64);
+    fixture::enregistrerImage("fleurs", 128, 32);
+    fixture::enregistrerImage("bonus", 80, 16);
+    fixture::enregistrerImage("slime", 128, 24);
+    fixture::enregistrerImage("decorbench", kColonnes * kTaille, kLignes * kTaille);
     platform::registerResource("bench", std::string_view(niveauCharge().dump()));
     fenetre = std::make_unique<TfMain>();
     app.show(*fenetre);

@@ -112,6 +112,16 @@ void PlayTest::poser() {
   FAIL() << "the hero never landed";
 }
 
+void PlayTest::lancerCourseADroite() {
+  f->aSuperBottes = true;
+  demarrer(playfixture::niveauPlat());
+  poser();
+  appuyer(platform::vk::Right);
+  relacher(platform::vk::Right);
+  appuyer(platform::vk::Right);
+  ticks(1);
+}
+
 bool PlayTest::bandeJoueur(const platform::Bitmap& strip) const {
   return f->aniPlayer->animationBitmap.pixelsId() == strip.pixelsId();
 }

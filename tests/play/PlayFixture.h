@@ -50,6 +50,9 @@ class PlayTest : public GameTest {
   void ticks(int n);
   // Ticks until the hero stands on a platform (at most 200); fails the test otherwise.
   void poser();
+  // With the great boots, on the flat level: the hero lands, then a quick second press to the
+  // right and one tick set him running (the right key stays held).
+  void lancerCourseADroite();
   // The hero's strip is that picture.
   bool bandeJoueur(const platform::Bitmap& strip) const;
 

@@ -159,13 +159,7 @@ TEST_F(PlayTest, WithoutTheBootsOrAfterTheDetectionTickASecondPressOnlyWalks) {
 }
 
 TEST_F(PlayTest, RunningCostsEnergyEveryFifthOfASecondButNotWhilePaused) {
-  f->aSuperBottes = true;
-  demarrer(niveauPlat());
-  poser();
-  appuyer(Right);
-  relacher(Right);
-  appuyer(Right);
-  ticks(1);
+  lancerCourseADroite();
   ASSERT_TRUE(f->joueurCourt);
   const float energie = f->nbEnergie;
   attendre(1000);

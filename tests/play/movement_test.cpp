@@ -53,13 +53,7 @@ TEST_F(Saut, AJumpRisesNinetyNinePointTwoPixelsInSixteenTicks) {
 }
 
 TEST_F(Saut, ARunningJumpRisesOneHundredSeventyTwoPointTwoPixelsInTwentyOneTicks) {
-  f->aSuperBottes = true;
-  demarrer(niveauPlat());
-  poser();
-  appuyer(Right);
-  relacher(Right);
-  appuyer(Right);
-  ticks(1);
+  lancerCourseADroite();
   ASSERT_TRUE(f->joueurCourt);
   appuyer(Space);
   ticks(1);

@@ -1,46 +1,29 @@
 // The music of a level through the main window: the level music kept going by the tick's music
 // step, the music special handing over to the boss theme, the pause, and the music option.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/core/Files.h"
 #include "play/Sounds.h"
+#include "play/sons_fixture.h"
 #include "support/GameFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class MusiqueTest : public GameTest {
  protected:
   void SetUp() override {
-    dossier = fs::temp_directory_path() / ("tarvik-musique-" + std::to_string(::getpid()));
-    fs::create_directories(dossier / "sons");
-    const std::string executable = (dossier / "tarvik").string();
-    platform::setExecutablePathProvider([executable] { return executable; });
     for (const char* nom : {"AAPMusic01_Looped", "BossTheme"}) {
-      std::ofstream(fichier(nom)) << "mp3";
-      host.simAudio().addSound(fichier(nom), 60);
+      sons.poserFichier(nom);
+      host.simAudio().addSound(sons.fichier(nom), 60);
     }
     creerFenetre(true);
     fenetre->musiques = true;
     ::chargerSon(fenetre->MediaMusique, "AAPMusic01_Looped");
     ::chargerSon(fenetre->MediaMusiqueBoss, "BossTheme");
-  }
-  void TearDown() override {
-    GameTest::TearDown();
-    platform::setExecutablePathProvider(nullptr);
-    fs::remove_all(dossier);
-  }
-
-  std::string fichier(const std::string& nom) const {
-    return (dossier / "sons" / (nom + ".mp3")).string();
   }
   void attendre(double ms) { host.virtualClock().advance(ms); }
   // The hero on a music special.
@@ -51,10 +34,10 @@ class MusiqueTest : public GameTest {
   }
   bool joue(const std::string& nom) {
     const auto enCours = host.simAudio().playing();
-    return std::find(enCours.begin(), enCours.end(), fichier(nom)) != enCours.end();
+    return std::find(enCours.begin(), enCours.end(), sons.fichier(nom)) != enCours.end();
   }
 
-  fs::path dossier;
+  DossierSons sons;
 };
 
 // The special stops the level music and starts the boss theme once; the tick then keeps the
@@ -83,7 +66,7 @@ TEST_F(MusiqueTest, TheMusicSpecialAndThePauseWithTheBossTheme) {
   EXPECT_TRUE(joue("BossTheme"));
   EXPECT_NEAR(f.MediaMusiqueBoss->currentTime(), 2, 1e-9);
 
-  host.simAudio().finish(fichier("BossTheme"));
+  host.simAudio().finish(sons.fichier("BossTheme"));
   f.jouerMusique();  // the tick loops it from the beginning
   EXPECT_TRUE(joue("BossTheme"));
   EXPECT_EQ(f.MediaMusiqueBoss->currentTime(), 0);
@@ -97,11 +80,11 @@ TEST_F(MusiqueTest, WithTheMusicOffTheLoadedMusicWaitsForTheOption) {
   f.jouerMusique();
   toucherSpecialMusique();
   EXPECT_TRUE(host.simAudio().played().empty());
-  EXPECT_EQ(f.MediaMusique->fileName(), fichier("AAPMusic01_Looped"));
+  EXPECT_EQ(f.MediaMusique->fileName(), sons.fichier("AAPMusic01_Looped"));
 
   f.musiques = true;
   f.jouerMusique();
-  EXPECT_EQ(host.simAudio().played(), std::vector<std::string>{fichier("BossTheme")});
+  EXPECT_EQ(host.simAudio().played(), std::vector<std::string>{sons.fichier("BossTheme")});
   EXPECT_EQ(f.MediaMusiqueBoss->currentTime(), 0);
   EXPECT_EQ(f.MediaMusiqueBoss->volume(), 0.7f);
 }

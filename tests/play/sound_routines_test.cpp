@@ -1,55 +1,39 @@
 // The three sound routines over media players and the headless host's simulated audio, with
 // the sound files in a "sons" folder beside a stand-in executable.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
-#include "platform/core/Files.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Media.h"
 #include "play/Sounds.h"
+#include "play/sons_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class SonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dossier = fs::temp_directory_path() / ("tarvik-sons-" + std::to_string(::getpid()));
-    fs::create_directories(dossier / "sons");
-    const std::string executable = (dossier / "tarvik").string();
-    platform::setExecutablePathProvider([executable] { return executable; });
     platform::setAudioBackend(&host.simAudio());
-    for (const char* nom : {"coin2", "upgrade1", "AAPMusic01_Looped"}) poserFichier(nom);
-    host.simAudio().addSound(fichier("AAPMusic01_Looped"), 30);
+    for (const char* nom : {"coin2", "upgrade1", "AAPMusic01_Looped"}) sons.poserFichier(nom);
+    host.simAudio().addSound(sons.fichier("AAPMusic01_Looped"), 30);
   }
-  void TearDown() override {
-    platform::setAudioBackend(nullptr);
-    platform::setExecutablePathProvider(nullptr);
-    fs::remove_all(dossier);
-  }
+  void TearDown() override { platform::setAudioBackend(nullptr); }
 
-  std::string fichier(const std::string& nom) const {
-    return (dossier / "sons" / (nom + ".mp3")).string();
-  }
-  void poserFichier(const std::string& nom) const { std::ofstream(fichier(nom)) << "mp3"; }
   void attendre(double ms) { host.virtualClock().advance(ms); }
 
-  fs::path dossier;
+  DossierSons sons;
   platform::HeadlessHost host;
 };
 
 TEST_F(SonsTest, ASoundIsTheNamedFileOfTheSoundsFolderBesideTheProgram) {
-  EXPECT_EQ(cheminSon("coin2"), (dossier / "sons" / "coin2.mp3").string());
-  EXPECT_EQ(cheminSon("Flowing-Rocks"), (dossier / "sons" / "Flowing-Rocks.mp3").string());
+  EXPECT_EQ(cheminSon("coin2"), (sons.racine() / "sons" / "coin2.mp3").string());
+  EXPECT_EQ(cheminSon("Flowing-Rocks"), (sons.racine() / "sons" / "Flowing-Rocks.mp3").string());
 
   platform::MediaPlayer media;
   chargerSon(&media, "coin2");
-  EXPECT_EQ(media.fileName(), fichier("coin2"));
+  EXPECT_EQ(media.fileName(), sons.fichier("coin2"));
   EXPECT_EQ(media.state(), platform::MediaState::Stopped);
   EXPECT_EQ(media.volume(), 1);
 }
@@ -60,9 +44,9 @@ TEST_F(SonsTest, AMissingSoundFileKeepsThePreviousSound) {
   platform::MediaPlayer media;
   chargerSon(&media, "upgrade1");
   chargerSon(&media, "BossTheme");
-  EXPECT_EQ(media.fileName(), fichier("upgrade1"));
+  EXPECT_EQ(media.fileName(), sons.fichier("upgrade1"));
   jouerSon(&media, 0.9f);
-  EXPECT_EQ(host.simAudio().played(), std::vector<std::string>{fichier("upgrade1")});
+  EXPECT_EQ(host.simAudio().played(), std::vector<std::string>{sons.fichier("upgrade1")});
 
   // The name's case is kept: "Coin2" is another file, missing here.
   platform::MediaPlayer vide;
@@ -76,7 +60,7 @@ TEST_F(SonsTest, AMissingSoundFileKeepsThePreviousSound) {
 
 TEST_F(SonsTest, PlayingAPlayingEffectRestartsItFromTheBeginning) {
   platform::MediaPlayer media;
-  host.simAudio().addSound(fichier("coin2"), 2);
+  host.simAudio().addSound(sons.fichier("coin2"), 2);
   chargerSon(&media, "coin2");
   jouerSon(&media, 0.9f);
   attendre(500);
@@ -85,7 +69,7 @@ TEST_F(SonsTest, PlayingAPlayingEffectRestartsItFromTheBeginning) {
   jouerSon(&media, 0.5f);
   EXPECT_EQ(media.currentTime(), 0);
   EXPECT_EQ(media.volume(), 0.5f);
-  EXPECT_EQ(host.simAudio().playing(), std::vector<std::string>{fichier("coin2")});
+  EXPECT_EQ(host.simAudio().playing(), std::vector<std::string>{sons.fichier("coin2")});
   attendre(300);
   EXPECT_NEAR(media.currentTime(), 0.3, 1e-9);
 }
