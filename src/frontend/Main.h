@@ -338,7 +338,6 @@ class TfMain : public platform::Form {
   void sauterVersPlan(platform::Layout* plan);
   void ramenerDevantApresBascule();
 
-  // ----- end of Play (PLAY-B) -----
 
   // ----- Play: level start (play/LevelStart.cpp) -----
 
