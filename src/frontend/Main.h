@@ -338,7 +338,6 @@ class TfMain : public platform::Form {
   void sauterVersPlan(platform::Layout* plan);
   void ramenerDevantApresBascule();
 
-
   // ----- Play: level start (play/LevelStart.cpp) -----
 
   // Prepares what lasts for a whole visit of a world: lists, speed limits, sounds, scale.
