@@ -3,6 +3,7 @@
 
 #include "platform/scene/Effects.h"
 #include "platform/scene/Text.h"
+#include "platform/scene/Widgets.h"
 #include "render/RenderFixture.h"
 
 using namespace platform;
@@ -186,4 +187,41 @@ TEST(SnapshotTest, RectanglesHaveRoundCornersStrokesAndGradients) {
   const AlphaColor middle = picture.pixel(150, 30);
   EXPECT_GT(blueOf(middle), 0x8B);
   EXPECT_LT(blueOf(middle), 0xFF);
+}
+
+// A button draws its own face (fill, stroke, rounded corners) and then its text over it.
+TEST(SnapshotTest, ButtonsDrawTheirFaceThenTheirText) {
+  Scene scene(200, 60);
+  auto* plain = make<Button>(&scene.form);
+  plain->setPosition(10, 10);
+  plain->setSize(80, 40);
+
+  auto* styled = make<Button>(&scene.form);
+  styled->setPosition(110, 10);
+  styled->setSize(80, 40);
+  styled->xRadius = styled->yRadius = 10;
+  styled->stroke.kind = BrushKind::None;
+  styled->fill.kind = BrushKind::Gradient;
+  styled->fill.gradient.start.color = 0xFF00008B;
+  styled->fill.gradient.stop.color = 0xFF1E90FF;  // top to bottom
+  styled->setText("Ok");
+  styled->textSettings.family = "Halden Future";
+  styled->textSettings.size = 20;
+  styled->textSettings.bold = true;
+  styled->textSettings.fontColor = kWhite;
+
+  const Bitmap picture = scene.shot("buttons");
+  expectPixels(picture, {{"default face", 50, 30, kButtonFace},
+                         {"default border on the top edge", 50, 10, kButtonBorder},
+                         {"default border on the left edge", 10, 30, kButtonBorder},
+                         {"styled rounded corner left out", 111, 11, kBlack},
+                         {"styled gradient top", 150, 10, 0xFF00008B},
+                         {"styled gradient bottom", 150, 49, 0xFF1D8DFF}});
+  int textPixels = 0;
+  for (int y = 10; y < 50; ++y) {
+    for (int x = 110; x < 190; ++x) {
+      if (redOf(picture.pixel(x, y)) > 200) ++textPixels;
+    }
+  }
+  EXPECT_GT(textPixels, 20) << "the text is drawn over the gradient";
 }

@@ -56,6 +56,10 @@ const char* const kDefinition = R"({
                  "Stroke.Kind": "None" } },
     { "class": "TCalloutRectangle", "name": "CalloutRectangle1", "props": { "CalloutLength": 15 } },
     { "class": "TButton", "name": "btnOk", "props": { "Text": "OK" } },
+    { "class": "TButton", "name": "btnBack",
+      "props": { "Text": "Back", "Fill.Kind": "Gradient", "Fill.Gradient.StartColor": "#FF03739E",
+                 "Stroke.Kind": "Gradient", "Stroke.Gradient.StopColor": "#FF024F6E",
+                 "Stroke.Thickness": 2, "XRadius": 10, "YRadius": 8 } },
     { "class": "TLayout", "name": "layZoneJeu",
       "children": [
         { "class": "TFloatAnimation", "name": "aniPlateforme",
@@ -163,6 +167,26 @@ TEST_F(LoaderProperties, ShapesGetFillsStrokesRadiiAndText) {
   EXPECT_EQ(lblPlay.textSettings.fontColor, colors::White);
   EXPECT_EQ(lblPlay.textSettings.horzAlign, TextAlign::Center);
   EXPECT_EQ(form.get<Button>("btnOk").text(), "OK");
+}
+
+// Buttons take the same look properties as rectangles; without them they keep the grey face.
+TEST_F(LoaderProperties, ButtonsGetTheLookOfAShape) {
+  TfProps form;
+  auto& btnBack = form.get<Button>("btnBack");
+  EXPECT_EQ(btnBack.fill.kind, BrushKind::Gradient);
+  EXPECT_EQ(btnBack.fill.gradient.start.color, 0xFF03739Eu);
+  EXPECT_EQ(btnBack.stroke.kind, BrushKind::Gradient);
+  EXPECT_EQ(btnBack.stroke.gradient.stop.color, 0xFF024F6Eu);
+  EXPECT_EQ(btnBack.stroke.thickness, 2);
+  EXPECT_EQ(btnBack.xRadius, 10);
+  EXPECT_EQ(btnBack.yRadius, 8);
+
+  const auto& btnOk = form.get<Button>("btnOk");
+  EXPECT_EQ(btnOk.fill.kind, BrushKind::Solid);
+  EXPECT_EQ(btnOk.fill.color, kButtonFace);
+  EXPECT_EQ(btnOk.stroke.color, kButtonBorder);
+  EXPECT_EQ(btnOk.stroke.thickness, 1);
+  EXPECT_EQ(btnOk.xRadius, kButtonRadius);
 }
 
 TEST_F(LoaderProperties, AnimationsAndEffectsGetTheirMembers) {

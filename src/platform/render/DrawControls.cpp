@@ -8,11 +8,6 @@ namespace platform::render {
 
 namespace {
 
-// The default look of a push button.
-constexpr AlphaColor kButtonFace = 0xFFE1E1E1;
-constexpr AlphaColor kButtonBorder = 0xFFADADAD;
-constexpr float kButtonRadius = 3;
-
 AlphaColor mix(AlphaColor from, AlphaColor to, float t) {
   const auto channel = [t](std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
@@ -112,26 +107,36 @@ void SceneRenderer::drawImage(const Image& image, const DrawState& state) {
 }
 
 void SceneRenderer::drawRectangle(const Rectangle& rectangle, const DrawState& state) {
-  const StrokeBrush& stroke = rectangle.stroke;
+  const auto* callout = rectangle.as<CalloutRectangle>();
+  const bool fullyRounded = rectangle.as<RoundRect>() != nullptr;
+  drawShape(rectangle.fill, rectangle.stroke, rectangle.boundsRect(), state,
+            [&](const RectF& shape, float scale) {
+              float rx = rectangle.xRadius;
+              float ry = rectangle.yRadius;
+              if (fullyRounded) rx = ry = std::min(shape.width(), shape.height()) / 2;
+              return callout != nullptr ? calloutOutline(shape, rx, ry, callout->calloutLength,
+                                                         callout->calloutWidth, scale)
+                                        : roundedRectOutline(shape, rx, ry, scale);
+            });
+}
+
+void SceneRenderer::drawShape(const Brush& fill, const StrokeBrush& stroke, const RectF& bounds,
+                              const DrawState& state, const OutlineOf& outlineOf) {
   const bool stroked = stroke.kind != BrushKind::None && stroke.thickness > 0;
   // The stroke is centred on the shape's edge, and the shape is inset by half the stroke so that
   // the whole drawing stays inside the control.
   const float inset = stroked ? stroke.thickness / 2 : 0;
-  const RectF shape{inset, inset, rectangle.width() - inset, rectangle.height() - inset};
+  const RectF shape{bounds.left + inset, bounds.top + inset, bounds.right - inset,
+                    bounds.bottom - inset};
   if (shape.width() <= 0 || shape.height() <= 0) return;
 
-  float rx = rectangle.xRadius;
-  float ry = rectangle.yRadius;
-  if (rectangle.as<RoundRect>() != nullptr) rx = ry = std::min(shape.width(), shape.height()) / 2;
-  const float scale = pixelScale(state.matrix);
-  const auto* callout = rectangle.as<CalloutRectangle>();
-  const std::vector<PointF> outline =
-      callout != nullptr
-          ? calloutOutline(shape, rx, ry, callout->calloutLength, callout->calloutWidth, scale)
-          : roundedRectOutline(shape, rx, ry, scale);
+  const std::vector<PointF> outline = outlineOf(shape, pixelScale(state.matrix));
+  fillShape(fill, shape, outline, state);
+  if (stroked) strokeShape(stroke, shape, outline, state);
+}
 
-  fillShape(rectangle.fill, shape, outline, state);
-  if (!stroked) return;
+void SceneRenderer::strokeShape(const StrokeBrush& stroke, const RectF& shape,
+                                const std::vector<PointF>& outline, const DrawState& state) {
   Mesh mesh;
   if (stroke.kind == BrushKind::Gradient) {
     addClosedStroke(mesh, outline, stroke.thickness, state.matrix, [&](PointF p) {
@@ -213,17 +218,10 @@ void SceneRenderer::drawText(const std::string& text, const TextSettings& settin
 }
 
 void SceneRenderer::drawButton(const Button& button, const DrawState& state) {
-  const RectF shape{0.5f, 0.5f, button.width() - 0.5f, button.height() - 0.5f};
-  if (shape.width() <= 0 || shape.height() <= 0) return;
-  const std::vector<PointF> outline =
-      roundedRectOutline(shape, kButtonRadius, kButtonRadius, pixelScale(state.matrix));
-  Brush face;
-  face.color = kButtonFace;
-  fillShape(face, shape, outline, state);
-  Mesh border;
-  const SDL_Color borderColor = shade(kButtonBorder, 1, state);
-  addClosedStroke(border, outline, 1, state.matrix, [borderColor](PointF) { return borderColor; });
-  drawMesh(border);
+  drawShape(button.fill, button.stroke, button.boundsRect(), state,
+            [&button](const RectF& shape, float scale) {
+              return roundedRectOutline(shape, button.xRadius, button.yRadius, scale);
+            });
   drawText(button.text(), button.textSettings, button.boundsRect(), state);
 }
 

@@ -89,6 +89,14 @@ class SceneRenderer {
   void drawOwn(Control& control, const DrawState& state);
   void drawImage(const Image& image, const DrawState& state);
   void drawRectangle(const Rectangle& rectangle, const DrawState& state);
+  // The outline of a shape (local units) at a pixel scale.
+  using OutlineOf = std::function<std::vector<PointF>(const RectF& shape, float scale)>;
+  // A filled and stroked shape within `bounds`; the shape is inset by half the stroke so that
+  // the stroke stays inside.
+  void drawShape(const Brush& fill, const StrokeBrush& stroke, const RectF& bounds,
+                 const DrawState& state, const OutlineOf& outlineOf);
+  void strokeShape(const StrokeBrush& stroke, const RectF& shape,
+                   const std::vector<PointF>& outline, const DrawState& state);
   void fillShape(const Brush& fill, const RectF& shape, const std::vector<PointF>& outline,
                  const DrawState& state);
   void drawText(const std::string& text, const TextSettings& settings, const RectF& box,

@@ -50,6 +50,8 @@ SizeF Label::textSize() const {
 Button::Button(Object* owner) : Control(owner) {
   setSize(80, 22);
   textSettings.horzAlign = TextAlign::Center;
+  fill.color = kButtonFace;
+  stroke.color = kButtonBorder;
 }
 
 }  // namespace platform

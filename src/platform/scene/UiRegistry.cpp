@@ -283,49 +283,52 @@ const std::vector<std::string_view> kBrushKindNames = {"None", "Solid", "Gradien
 const std::vector<std::string_view> kGradientStyleNames = {"Linear", "Radial"};
 
 // The gradient members shared by fills and strokes ("Fill.Gradient.StartColor"...).
-void registerGradient(UiClassRegistry& r, const std::string& prefix,
-                      Gradient& (*gradientOf)(Rectangle&)) {
-  r.property<Rectangle>(prefix + ".Style", [gradientOf](Rectangle& s, const UiValue& v) {
+template <class T>
+void registerGradient(UiClassRegistry& r, const std::string& prefix, Gradient& (*gradientOf)(T&)) {
+  r.property<T>(prefix + ".Style", [gradientOf](T& s, const UiValue& v) {
     gradientOf(s).style = uiEnum<GradientStyle>(v, kGradientStyleNames);
   });
-  r.property<Rectangle>(prefix + ".StartColor", [gradientOf](Rectangle& s, const UiValue& v) {
-    gradientOf(s).start.color = uiColor(v);
-  });
-  r.property<Rectangle>(prefix + ".StopColor", [gradientOf](Rectangle& s, const UiValue& v) {
-    gradientOf(s).stop.color = uiColor(v);
-  });
-  r.property<Rectangle>(prefix + ".StartPoint", [gradientOf](Rectangle& s, const UiValue& v) {
-    gradientOf(s).startPoint = uiPoint(v);
-  });
-  r.property<Rectangle>(prefix + ".StopPoint", [gradientOf](Rectangle& s, const UiValue& v) {
-    gradientOf(s).stopPoint = uiPoint(v);
-  });
+  r.property<T>(prefix + ".StartColor",
+                [gradientOf](T& s, const UiValue& v) { gradientOf(s).start.color = uiColor(v); });
+  r.property<T>(prefix + ".StopColor",
+                [gradientOf](T& s, const UiValue& v) { gradientOf(s).stop.color = uiColor(v); });
+  r.property<T>(prefix + ".StartPoint",
+                [gradientOf](T& s, const UiValue& v) { gradientOf(s).startPoint = uiPoint(v); });
+  r.property<T>(prefix + ".StopPoint",
+                [gradientOf](T& s, const UiValue& v) { gradientOf(s).stopPoint = uiPoint(v); });
 }
 
+template <class T>
 void registerFill(UiClassRegistry& r) {
-  r.property<Rectangle>("Fill.Kind", [](Rectangle& s, const UiValue& v) {
+  r.property<T>("Fill.Kind", [](T& s, const UiValue& v) {
     s.fill.kind = uiEnum<BrushKind>(v, kBrushKindNames);
   });
-  r.property<Rectangle>("Fill.Color",
-                        [](Rectangle& s, const UiValue& v) { s.fill.color = uiColor(v); });
-  r.property<Rectangle>("Fill.Bitmap",
-                        [](Rectangle& s, const UiValue& v) { s.fill.bitmap = uiPicture(v); });
-  r.property<Rectangle>("Fill.Bitmap.WrapMode", [](Rectangle& s, const UiValue& v) {
+  r.property<T>("Fill.Color", [](T& s, const UiValue& v) { s.fill.color = uiColor(v); });
+  r.property<T>("Fill.Bitmap", [](T& s, const UiValue& v) { s.fill.bitmap = uiPicture(v); });
+  r.property<T>("Fill.Bitmap.WrapMode", [](T& s, const UiValue& v) {
     s.fill.bitmapWrap = uiEnum<BitmapWrapMode>(v, {"Tile", "TileOriginal", "TileStretch"});
   });
-  registerGradient(r, "Fill.Gradient", [](Rectangle& s) -> Gradient& { return s.fill.gradient; });
+  registerGradient<T>(r, "Fill.Gradient", [](T& s) -> Gradient& { return s.fill.gradient; });
 }
 
+template <class T>
 void registerStroke(UiClassRegistry& r) {
-  r.property<Rectangle>("Stroke.Kind", [](Rectangle& s, const UiValue& v) {
+  r.property<T>("Stroke.Kind", [](T& s, const UiValue& v) {
     s.stroke.kind = uiEnum<BrushKind>(v, kBrushKindNames);
   });
-  r.property<Rectangle>("Stroke.Color",
-                        [](Rectangle& s, const UiValue& v) { s.stroke.color = uiColor(v); });
-  r.property<Rectangle>("Stroke.Thickness",
-                        [](Rectangle& s, const UiValue& v) { s.stroke.thickness = uiFloat(v); });
-  registerGradient(r, "Stroke.Gradient",
-                   [](Rectangle& s) -> Gradient& { return s.stroke.gradient; });
+  r.property<T>("Stroke.Color", [](T& s, const UiValue& v) { s.stroke.color = uiColor(v); });
+  r.property<T>("Stroke.Thickness",
+                [](T& s, const UiValue& v) { s.stroke.thickness = uiFloat(v); });
+  registerGradient<T>(r, "Stroke.Gradient", [](T& s) -> Gradient& { return s.stroke.gradient; });
+}
+
+// The look of a shape, shared by rectangles and buttons: fill, stroke and corner radii.
+template <class T>
+void registerShapeLook(UiClassRegistry& r) {
+  registerFill<T>(r);
+  registerStroke<T>(r);
+  r.property<T>("XRadius", [](T& s, const UiValue& v) { s.xRadius = uiFloat(v); });
+  r.property<T>("YRadius", [](T& s, const UiValue& v) { s.yRadius = uiFloat(v); });
 }
 
 void registerShapes(UiClassRegistry& r) {
@@ -338,10 +341,7 @@ void registerShapes(UiClassRegistry& r) {
   r.property<Image>("WrapMode", [](Image& i, const UiValue& v) {
     i.wrapMode = uiEnum<ImageWrapMode>(v, {"Fit", "Stretch", "Original", "Tile"});
   });
-  registerFill(r);
-  registerStroke(r);
-  r.property<Rectangle>("XRadius", [](Rectangle& s, const UiValue& v) { s.xRadius = uiFloat(v); });
-  r.property<Rectangle>("YRadius", [](Rectangle& s, const UiValue& v) { s.yRadius = uiFloat(v); });
+  registerShapeLook<Rectangle>(r);
   r.property<CalloutRectangle>(
       "CalloutLength", [](CalloutRectangle& s, const UiValue& v) { s.calloutLength = uiFloat(v); });
   r.property<CalloutRectangle>(
@@ -507,6 +507,7 @@ void registerTextControls(UiClassRegistry& r) {
   r.registerClass<Button>("TButton");
   registerText<Label>(r);
   registerText<Button>(r);
+  registerShapeLook<Button>(r);
 }
 
 void registerComponents(UiClassRegistry& r) {
