@@ -30,3 +30,13 @@ function(tarvik_test_suite target dir)
   tarvik_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
+
+# The build-time tools of the calling folder run during the build: they are built without the
+# sanitizers, which would only slow generation down.
+function(tarvik_tool_folder_without_sanitizers)
+  foreach(kind COMPILE_OPTIONS LINK_OPTIONS)
+    get_directory_property(options ${kind})
+    list(FILTER options EXCLUDE REGEX "sanitize|omit-frame-pointer")
+    set_directory_properties(PROPERTIES ${kind} "${options}")
+  endforeach()
+endfunction()
