@@ -73,8 +73,11 @@ TEST_F(AppTest, ClickNeedsPressAndReleaseOnTheSameControl) {
   app.mouseUp(MouseButton::Left, 210, 20);  // released over another button
   app.mouseDown(MouseButton::Left, 210, 20);
   app.mouseUp(MouseButton::Left, 210, 20);
+  app.mouseDown(MouseButton::Right, 15, 20);  // only the left button clicks
+  app.mouseUp(MouseButton::Right, 15, 20);
 
-  EXPECT_EQ(log, (std::vector<std::string>{"down 5,10", "click play", "down 5,10", "click quit"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"down 5,10", "click play", "down 5,10", "click quit",
+                                           "down 5,10"}));
 }
 
 TEST_F(AppTest, AControlFreedByItsOwnClickHandlerIsNotTouchedAgain) {

@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                       withChild(R"({ "class": "TLayout", "name": "lay", "children": [
                                      { "class": "TImage", "name": "lay" } ] })"),
                       R"(duplicate name "lay" in TfCheck)"},
+        BadDefinition{"duplicate name in another letter case",
+                      withChild(R"({ "class": "TLayout", "name": "lay", "children": [
+                                     { "class": "TImage", "name": "LAY" } ] })"),
+                      R"(duplicate name "LAY" in TfCheck)"},
         BadDefinition{"unknown key",
                       withChild(R"({ "class": "TLayout", "name": "lay", "prop": {} })"),
                       R"(unknown key "prop")"},

@@ -46,14 +46,18 @@ TEST_F(MediaTest, LoadPlayStopAndNaturalEnd) {
 
   host.advance(app, 6000);  // past the end
   EXPECT_EQ(player.state(), MediaState::Stopped);
+  player.play();  // an ended sound plays again from its start
+  EXPECT_EQ(player.state(), MediaState::Playing);
+  EXPECT_NEAR(player.currentTime(), 0, 1e-9);
+  player.stop();
 
   player.setCurrentTime(0);
   player.play();
   EXPECT_EQ(player.state(), MediaState::Playing);
   audio.finish("sons/music.mp3");
   EXPECT_EQ(player.state(), MediaState::Stopped);
-  EXPECT_EQ(audio.played(),
-            (std::vector<std::string>{"sons/music.mp3", "sons/music.mp3", "sons/music.mp3"}));
+  EXPECT_EQ(audio.played(), (std::vector<std::string>{"sons/music.mp3", "sons/music.mp3",
+                                                      "sons/music.mp3", "sons/music.mp3"}));
 }
 
 TEST_F(MediaTest, VolumeBelongsToTheLoadedSound) {

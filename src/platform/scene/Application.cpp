@@ -127,7 +127,8 @@ void Application::mouseUp(MouseButton button, float x, float y, ShiftState shift
   guarded([&] { pressed->onMouseUp(pressed, button, shift, local.x, local.y); });
   if (!alive) return;
   setHovered(controlAt(x, y));
-  if (hovered_.get() == pressed) guarded([&] { pressed->click(); });
+  // Only the left button clicks.
+  if (button == MouseButton::Left && hovered_.get() == pressed) guarded([&] { pressed->click(); });
 }
 
 void Application::touch(const Touches& touches, TouchAction action) {

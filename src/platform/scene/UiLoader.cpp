@@ -2,6 +2,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/scene/Animation.h"
+#include "platform/scene/PropertyNames.h"
 
 namespace platform {
 
@@ -50,7 +51,7 @@ namespace {
 
 Object* findOwnedBy(const Object& node, const Object& scopeOwner, std::string_view name) {
   for (Object* child : node.children()) {
-    if (child->owner() == &scopeOwner && child->name() == name) return child;
+    if (child->owner() == &scopeOwner && sameName(child->name(), name)) return child;
     if (Object* found = findOwnedBy(*child, scopeOwner, name)) return found;
   }
   return nullptr;

@@ -54,6 +54,8 @@ void SimAudio::play(SoundId sound) {
   Sound* s = find(sound);
   if (s == nullptr) return;
   played_.push_back(s->fileName);
+  // A sound that had reached its end plays again from the start, as the real back end does.
+  if (s->startedAtMs < 0 && s->position >= s->length) s->position = 0;
   if (s->startedAtMs < 0) s->startedAtMs = clock().monotonicMs();
   settle(*s);
 }
