@@ -79,3 +79,17 @@ TEST(TextEngineTest, WithoutAUsableFontMeasuresApproximatelyAndDrawsNothing) {
             ApproximateTextMeasurer().measure("abcd", settings, 0));
   EXPECT_TRUE(engine.render("abcd", settings, 0, 1, TextAlign::Leading).isEmpty());
 }
+
+TEST(TextEngineTest, FontSizesOfAScaleAnimationAreClosedWhenNoLongerUsed) {
+  TextEngine engine;
+  ASSERT_TRUE(engine.registerEmbeddedFonts());
+  const TextSettings settings = sized(16);
+  for (int step = 1; step <= 40; ++step) {  // a label growing from scale 0.05 to 2
+    engine.render("Store", settings, 0, 0.05f * static_cast<float>(step), TextAlign::Leading);
+    engine.endFrame();
+  }
+  EXPECT_GT(engine.openFontCount(), 30u);
+  for (int frame = 0; frame < 400; ++frame) engine.endFrame();
+  EXPECT_EQ(engine.openFontCount(), 0u);
+  EXPECT_FALSE(engine.render("Store", settings, 0, 1, TextAlign::Leading).isEmpty());
+}

@@ -71,7 +71,7 @@ TextEngine::TextEngine() {
 }
 
 TextEngine::~TextEngine() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   if (ttfReady_) TTF_Quit();
 }
 
@@ -92,7 +92,7 @@ bool TextEngine::registerFamily(const std::string& family, std::vector<std::uint
   const std::string key = lowerCase(family);
   std::erase_if(fonts_, [&](auto& item) {
     if (std::get<0>(item.first) != key) return false;
-    TTF_CloseFont(item.second);
+    TTF_CloseFont(item.second.font);
     return true;
   });
   families_[key] = std::move(entry);
@@ -132,13 +132,14 @@ TTF_Font* TextEngine::font(const TextSettings& style, int pixelSize) {
   auto found = fonts_.find(key);
   TTF_Font* font = nullptr;
   if (found != fonts_.end()) {
-    font = found->second;
+    font = found->second.font;
+    found->second.lastFrame = frame_;
   } else {
     const auto& bytes = boldFace ? *faces.bold : *faces.regular;
     font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
                           pixelSize);
     if (font == nullptr) return nullptr;
-    fonts_[key] = font;
+    fonts_[key] = OpenFont{font, frame_};
   }
   int styleBits = TTF_STYLE_NORMAL;
   if (style.bold && !boldFace) styleBits |= TTF_STYLE_BOLD;
@@ -239,6 +240,13 @@ void TextEngine::endFrame() {
   ++frame_;
   std::erase_if(rendered_, [this](const auto& item) {
     return frame_ - item.second.lastFrame >= kUnusedFramesBeforeFree;
+  });
+  // A label under a scale animation asks for a new pixel size nearly every frame: sizes not
+  // used for a while are closed again.
+  std::erase_if(fonts_, [this](auto& item) {
+    if (frame_ - item.second.lastFrame < kUnusedFramesBeforeFree) return false;
+    TTF_CloseFont(item.second.font);
+    return true;
   });
 }
 

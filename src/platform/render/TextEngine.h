@@ -66,8 +66,10 @@ class TextEngine final : public ITextMeasurer {
   Bitmap render(const std::string& text, const TextSettings& style, float maxWidth, float scale,
                 TextAlign alignment);
 
-  // Frees cached glyph pictures not asked for a while (called once per frame).
+  // Frees cached glyph pictures and font sizes not asked for a while (called once per frame).
   void endFrame();
+  // Font sizes open now.
+  std::size_t openFontCount() const { return fonts_.size(); }
 
  private:
   struct Family {
@@ -80,6 +82,10 @@ class TextEngine final : public ITextMeasurer {
     Bitmap bitmap;
     std::uint64_t lastFrame = 0;
   };
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    std::uint64_t lastFrame = 0;
+  };
 
   const std::string* resolveFamily(const std::string& family) const;
   TTF_Font* font(const TextSettings& style, int pixelSize);
@@ -89,7 +95,7 @@ class TextEngine final : public ITextMeasurer {
 
   std::map<std::string, Family> families_;  // by lower-cased name
   std::string defaultFamily_;
-  std::map<FontKey, TTF_Font*> fonts_;
+  std::map<FontKey, OpenFont> fonts_;
   std::map<RenderKey, Rendered> rendered_;
   std::uint64_t frame_ = 0;
   bool ttfReady_ = false;
