@@ -8,11 +8,6 @@ endfunction()
 # A static library made of every .cpp file of a folder (new files are picked up on the next build).
 function(tarvik_module target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(NOT sources)
-    # A module whose code is not written yet still links.
-    set(sources ${PROJECT_BINARY_DIR}/empty_${target}.cpp)
-    file(WRITE ${sources} "// placeholder for an empty module\n")
-  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   tarvik_warnings(${target})
