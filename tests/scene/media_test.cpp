@@ -84,3 +84,22 @@ TEST_F(MediaTest, SeveralPlayersPlayAtOnce) {
   EXPECT_EQ(effect.state(), MediaState::Stopped);
   EXPECT_EQ(player.state(), MediaState::Playing);
 }
+
+// A long run plays sounds without end: the log keeps only the latest plays, in order.
+TEST_F(MediaTest, ThePlayLogKeepsOnlyTheLatestPlays) {
+  MediaPlayer effect;
+  player.setFileName("sons/music.mp3");
+  effect.setFileName("sons/jump.mp3");
+  player.play();
+  for (std::size_t i = 0; i < 3 * SimAudio::kPlayedKept; ++i) {
+    effect.stop();
+    effect.play();
+  }
+  player.stop();
+  player.play();
+  const std::vector<std::string>& log = audio.played();
+  ASSERT_EQ(log.size(), SimAudio::kPlayedKept);
+  EXPECT_EQ(log.front(), "sons/jump.mp3");  // the first play has gone
+  EXPECT_EQ(log.back(), "sons/music.mp3");
+  EXPECT_EQ(log[log.size() - 2], "sons/jump.mp3");
+}

@@ -53,6 +53,7 @@ void SimAudio::settle(Sound& sound) const {
 void SimAudio::play(SoundId sound) {
   Sound* s = find(sound);
   if (s == nullptr) return;
+  if (played_.size() == kPlayedKept) played_.erase(played_.begin());
   played_.push_back(s->fileName);
   // A sound that had reached its end plays again from the start, as the real back end does.
   if (s->startedAtMs < 0 && s->position >= s->length) s->position = 0;

@@ -1,7 +1,9 @@
 // Simulated audio for headless runs: sounds "play" on the virtual clock, tests can end them and
-// read which files were played.
+// read which files were played. The log of plays keeps only the most recent ones, so that a long
+// run does not grow it without end.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,8 +30,9 @@ class SimAudio final : public IAudioBackend {
 
   // Ends every playing sound of that file now, as if it reached its end.
   void finish(const std::string& fileName);
-  // Every play() so far, by file name, in order.
+  // The last kPlayedKept play() calls, by file name, oldest first.
   const std::vector<std::string>& played() const { return played_; }
+  static constexpr std::size_t kPlayedKept = 256;
   void clearPlayed() { played_.clear(); }
   // Sounds playing now, by file name.
   std::vector<std::string> playing() const;
