@@ -2,6 +2,7 @@
 // The build of the gold items and clouds, the ready and go pictures, the bonus tick, the free
 // movement, the collision and end tests, the result panel and the clean-up.
 #include <string>
+#include <vector>
 
 #include "frontend/Main.h"
 #include "levels/Images.h"
@@ -48,13 +49,22 @@ platform::BitmapListAnimation* bandeDe(platform::Image& bonusOr) {
   return bonusOr.child(0)->as<platform::BitmapListAnimation>();
 }
 
+// Frees every image of the list (with its children), then empties it: emptying a list never
+// leaves its objects behind in the scene.
+void libererImages(std::vector<platform::Ref<platform::Image>>& liste) {
+  for (const auto& ref : liste) {
+    if (platform::Image* image = ref.get()) image->destroy();
+  }
+  liste.clear();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Build
 
 void TfMain::genererBonusOr() {
-  listeBonusOrBonus.clear();
+  libererImages(listeBonusOrBonus);
   nbBonusOr = 0;
   platform::randomize();
   lblMessageBonus->setText("Get " + platform::intToStr(nbLg) + " gold items and avoid the clouds");
@@ -87,7 +97,7 @@ void TfMain::placerBonusOr(platform::Image* bonusOr) {
 }
 
 void TfMain::genererNuages() {
-  listeEnnemisBonus.clear();
+  libererImages(listeEnnemisBonus);
   platform::randomize();
   for (int numero = 0; numero <= attaqueHitBox; ++numero) {
     platform::Image* nuage = creerNuage(numero);
@@ -335,14 +345,8 @@ void TfMain::btnFinBonusClick(platform::Object* /*Sender*/) {
 }
 
 void TfMain::nettoyerBonus() {
-  for (const auto& ref : listeBonusOrBonus) {
-    if (platform::Image* bonusOr = ref.get()) bonusOr->destroy();
-  }
-  for (const auto& ref : listeEnnemisBonus) {
-    if (platform::Image* nuage = ref.get()) nuage->destroy();
-  }
-  listeBonusOrBonus.clear();
-  listeEnnemisBonus.clear();
+  libererImages(listeBonusOrBonus);
+  libererImages(listeEnnemisBonus);
   for (const auto& ref : listeScrollings) {
     TScrolling* couche = ref.get();
     if (couche == nullptr) continue;

@@ -202,3 +202,22 @@ TEST_F(BonusTest, EachWorldsStageWinsItsOwnFlag) {
     f->btnFinBonus->onClick(f->btnFinBonus);
   }
 }
+
+// Entering a stage again while the last one's result panel still shows: the last stage's gold
+// items and clouds are freed, not only forgotten, so only the new stage's are in the scene.
+TEST_F(BonusTest, ReenteringAStageFreesTheLastStagesGoldItemsAndClouds) {
+  entrerBonus(changefixture::niveauBonus(6, 25, 3));
+  attendreFin();
+  std::vector<platform::Ref<platform::Image>> anciens = f->listeBonusOrBonus;
+  anciens.insert(anciens.end(), f->listeEnnemisBonus.begin(), f->listeEnnemisBonus.end());
+  ASSERT_EQ(anciens.size(), 10u);
+
+  entrerBonus(changefixture::niveauBonus(6, 25, 3));
+  for (const auto& ancien : anciens) EXPECT_EQ(ancien.get(), nullptr);
+  int orsEtNuages = 0;
+  for (const auto& enfant : f->layZoneJeu->snapshotChildren()) {
+    const std::string nom = enfant.get() != nullptr ? enfant.get()->name() : "";
+    if (nom.starts_with("bonus_") || nom.starts_with("bonusennemi_")) ++orsEtNuages;
+  }
+  EXPECT_EQ(orsEtNuages, 10);
+}
