@@ -147,7 +147,7 @@ int runHeadless(const Options& o) {
 int runWindow(const Options& o) {
   platform::sdl::SdlHost host;
   if (!host.ok()) {
-    std::fprintf(stderr, "playlevel: no window: %s\n", host.error().c_str());
+    std::fprintf(stderr, "%s\n", host.error().c_str());
     return 1;
   }
   platform::sdl::SdlAudio audio;

@@ -36,26 +36,52 @@ ShiftState currentShiftState() {
   return shiftStateOf(static_cast<std::uint16_t>(SDL_GetModState()));
 }
 
+bool environmentSet(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// A window needs an X11 or Wayland display, unless a video driver is asked for by name.
+bool displayNamed() {
+  return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY") ||
+         environmentSet("SDL_VIDEODRIVER");
+}
+
+// SDL falls back on these video drivers when no display answers: a window on them is drawn
+// where no player can see it.
+bool drawsOffScreen(const char* driver) {
+  return driver == nullptr || SDL_strcasecmp(driver, "offscreen") == 0 ||
+         SDL_strcasecmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 SdlHost::SdlHost() {
+  if (!displayNamed()) {
+    error_ = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = std::string("SDL video could not start: ") + SDL_GetError();
+    error_ = std::string("no display: SDL video could not start: ") + SDL_GetError();
     return;
   }
   videoReady_ = true;
+  if (drawsOffScreen(SDL_GetCurrentVideoDriver())) {
+    error_ = "no display: no X11 or Wayland display answered (is DISPLAY set?)";
+    return;
+  }
   // A fixed border (not resizable), centred, shown when the loop starts.
   window_ = SDL_CreateWindow(kDefaultCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kDefaultClientWidth, kDefaultClientHeight, SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
-    error_ = std::string("The window could not be created: ") + SDL_GetError();
+    error_ = std::string("no window: the window could not be created: ") + SDL_GetError();
     return;
   }
   renderer_ =
       SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
-    error_ = std::string("No renderer for the window: ") + SDL_GetError();
+    error_ = std::string("no window: no renderer for the window: ") + SDL_GetError();
     return;
   }
   scene_ = std::make_unique<render::SceneRenderer>(renderer_, render::sharedTextEngine());

@@ -27,8 +27,10 @@ inline constexpr const char* kDefaultCaption = "Tarvik";
 class SdlHost final : public IHost, public IWindowServices {
  public:
   // Opens the video subsystem and a hidden, centred, fixed-border window of 1000 x 576 with a
-  // renderer (hardware when available, software otherwise). On failure ok() is false and
-  // error() says why; such a host must not run.
+  // renderer (hardware when available, software otherwise). A window needs a real display:
+  // without one SDL would draw off screen, so the host fails instead. On failure ok() is false
+  // and error() is one line for the player, "no display: ..." when no display was found, else
+  // "no window: ..."; such a host must not run.
   SdlHost();
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
