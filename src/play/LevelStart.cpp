@@ -113,6 +113,9 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
   if (!complet) {
     initialiserEnergie();
     invincible = true;
+    // Two full seconds from now: the timer may still be counting down from the hit that ended
+    // the last life, and switching a running timer on does not restart it.
+    tInvincible->setEnabled(false);
     tInvincible->setEnabled(true);
   } else {
     preparerNouveauNiveau(initX == -1 && initY == -1);

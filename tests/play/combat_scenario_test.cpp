@@ -62,6 +62,27 @@ TEST_F(CombatScenarioTest, AnEnergyDeathPlaysTheDeathThenRestartsAtTheStartCell)
   EXPECT_EQ(f->nbVie, 2);
 }
 
+// The hit that empties the energy starts the invincibility's countdown; the restart a second
+// later still gives two full seconds, counted from the restart.
+TEST_F(CombatScenarioTest, ARestartAfterAFatalHitIsInvincibleForTwoFullSeconds) {
+  demarrer(playfixture::niveauPlat(80, 15));
+  poser();
+  f->afficherEnergie(25);
+  f->joueur->setX(800);
+  f->layNiveau->setX(-600);
+  ennemiAuSol(*f, 800 + 70, 1, "ennemi0_1");
+  appuyer(Right);
+  for (int i = 0; i < 30 && !f->estMort; ++i) ticks(1);
+  ASSERT_TRUE(f->estMort);
+  relacher(Right);
+  for (int ms = 0; ms < 2000 && f->estMort; ++ms) attendre(1);
+  ASSERT_FALSE(f->estMort);
+  ASSERT_TRUE(f->invincible);
+  int invincibleMs = 0;
+  for (; invincibleMs < 5000 && f->invincible; ++invincibleMs) attendre(1);
+  EXPECT_NEAR(invincibleMs, 2000, 20);
+}
+
 TEST_F(CombatScenarioTest, TheLastLifeLostEndsTheGameOnTheTickAfterTheRestart) {
   demarrer(playfixture::niveauPlat(40, 15));
   poser();
