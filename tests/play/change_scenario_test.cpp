@@ -2,6 +2,7 @@
 // return to the map (or the bonus stage), and the levels that cannot be read.
 #include <gtest/gtest.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Resources.h"
 #include "play/change_fixture.h"
@@ -207,7 +208,9 @@ TEST_F(ChangeScenarioTest, AMalformedGotoMovesNobodyAndTheHeroFadesBackIn) {
     const float x = f->joueur->x();
     f->toucheAction = true;
     activer(cible);
-    attendre(700);
+    // The action still held restarts the fade once, after the key's wait, at the next tick;
+    // then the fade out and back in take 0.3 s each.
+    attendre(800);
     EXPECT_EQ(f->joueur->x(), x);
     EXPECT_FALSE(f->toucheAction);
     EXPECT_FLOAT_EQ(f->joueur->opacity(), 1);
@@ -298,4 +301,38 @@ TEST_F(ChangeScenarioTest, TheLevelEndIsBarredUntilTheConsoleIsCaught) {
   ticks(2);
   EXPECT_TRUE(f->recWaiting->visible());
   EXPECT_TRUE(f->enPause);
+}
+
+// The action key waits a moment before a special acts; the fade that follows still lasts its
+// whole duration, counted from its own start.
+TEST_F(ChangeScenarioTest, TheFadeAfterTheActionKeysWaitLastsItsWholeDuration) {
+  struct Cas {
+    const char* niveau;
+    const char* cible;
+    platform::FloatAnimation* TfMain::*fondu;
+    double dureeMs;
+  };
+  const Cas cas[] = {{"sortie", "suite", &TfMain::aniPixel, 1500},
+                     {"teleporteur", "goto:6:4:1", &TfMain::aniGoto, 300}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cible);
+    nlohmann::json niveau = playfixture::niveauPlat();
+    changefixture::ajouterSpecial(niveau, c.cible, "Go", 13, 5);
+    enregistrer(c.niveau, niveau);
+    entrer(c.niveau);
+    poser();
+    ticks(2);
+    ASSERT_TRUE(f->recInfoSpecial->visible());
+    const platform::FloatAnimation* fondu = f->*c.fondu;
+    appuyer('A', 'a');
+    for (int ms = 0; ms < 200 && !fondu->running(); ++ms) attendre(1);
+    relacher('A', 'a');
+    ASSERT_TRUE(fondu->running());
+    const double debut = platform::clock().monotonicMs();
+    while (fondu->running() && platform::clock().monotonicMs() - debut < 3000) attendre(1);
+    const double duree = platform::clock().monotonicMs() - debut;
+    EXPECT_GE(duree, c.dureeMs);
+    EXPECT_LE(duree, c.dureeMs + platform::HeadlessHost::frameMs + 1);
+    finirTransition();
+  }
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Clock.h"
 #include "platform/scene/Shapes.h"
 
 namespace platform {
@@ -64,7 +65,7 @@ const std::vector<Animation*>& Animation::all() {
   return registry();
 }
 
-void Animation::stepAll(double seconds, const StepGuard& guard) {
+void Animation::stepAll(double seconds, const StepGuard& guard, std::optional<double> stepEndMs) {
   freeFinishedFades();
   std::vector<Ref<Animation>> moving;
   for (Animation* animation : registry()) {
@@ -73,10 +74,12 @@ void Animation::stepAll(double seconds, const StepGuard& guard) {
   for (const Ref<Animation>& animation : moving) {
     Animation* alive = animation.get();
     if (alive == nullptr) continue;
+    double own = seconds;
+    if (stepEndMs) own = std::clamp((*stepEndMs - alive->startedAtMs_) / 1000.0, 0.0, seconds);
     if (guard) {
-      guard([&] { alive->step(seconds); });
+      guard([alive, own] { alive->step(own); });
     } else {
-      alive->step(seconds);
+      alive->step(own);
     }
   }
 }
@@ -95,6 +98,7 @@ void Animation::setEnabled(bool enabled) {
 
 void Animation::start() {
   ++runNumber_;
+  startedAtMs_ = clock().monotonicMs();
   target_ = Ref<Object>(parent());
   bindTarget();
   running_ = true;

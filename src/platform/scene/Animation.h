@@ -71,8 +71,12 @@ class Animation : public Object {
   // re-parented by the callbacks.
   // `guard`, when given, runs each animation's step, so that a failure in one animation's
   // handlers does not keep the others from stepping.
+  // `stepEndMs`, when given, is the clock time at which the step ends: an animation started
+  // within the step moves only by the time since its start, so that time spent before it
+  // started (a blocking wait, a long handler) never counts as its own.
   using StepGuard = std::function<void(const std::function<void()>&)>;
-  static void stepAll(double seconds, const StepGuard& guard = {});
+  static void stepAll(double seconds, const StepGuard& guard = {},
+                      std::optional<double> stepEndMs = std::nullopt);
 
  protected:
   // Resolves what it drives on its current parent (called by start()).
@@ -101,6 +105,7 @@ class Animation : public Object {
   bool enabled_ = false;
   bool running_ = false;
   bool paused_ = false;
+  double startedAtMs_ = 0;         // clock time of the last start
   double time_ = 0;                // on the time line: 0 shows the start value, duration the stop
   double delayLeft_ = 0;           // seconds of delay still to wait
   bool reverseLeg_ = false;        // auto-reverse: running back

@@ -196,7 +196,9 @@ void Application::fireDueTimers() {
 }
 
 void Application::stepAnimations(double seconds) {
-  Animation::stepAll(seconds, [this](const std::function<void()>& step) { guarded(step); });
+  // The step ends now: an animation started during it counts only its own time.
+  Animation::stepAll(
+      seconds, [this](const std::function<void()>& step) { guarded(step); }, clock().monotonicMs());
 }
 
 void Application::paint(Canvas& canvas) {
