@@ -6,6 +6,8 @@
 #include <string>
 
 #include "frontend/Main.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/scene/Application.h"
 
 namespace {
 
@@ -61,6 +63,15 @@ TEST(FenetreTest, TheComponentsHoldTheirPicturesAndFrameStrips) {
     EXPECT_EQ(attendue.animation->animationBitmap.height(), attendue.hauteurImage)
         << attendue.composant;
   }
+}
+
+TEST(FenetreTest, TheWindowIsTitledWithTheGamesName) {
+  platform::HeadlessHost host;
+  platform::Application app(host);
+  TfMain f;
+  app.show(f);
+  EXPECT_EQ(f.caption(), "Tarvik");
+  EXPECT_EQ(host.nullWindow().caption, "Tarvik");
 }
 
 TEST(FenetreTest, TheWindowStartsWithMusicAndSoundsOnInTheDemoEdition) {

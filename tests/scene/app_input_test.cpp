@@ -180,6 +180,20 @@ TEST_F(AppTest, GamepadEventsReachManagersAndTheMatchingPad) {
                                            "lost 3", "pad lost 3"}));
 }
 
+// The window is titled before any form is shown on it; a form without a caption keeps that
+// title, and so does clearing a form's caption.
+TEST(WindowCaption, AnEmptyCaptionLeavesTheWindowsTitle) {
+  NullWindowServices window;
+  window.caption = "Tarvik";
+  Form form;
+  form.setWindow(&window);
+  EXPECT_EQ(window.caption, "Tarvik");
+  form.setCaption("");
+  EXPECT_EQ(window.caption, "Tarvik");
+  form.setCaption("Paused");
+  EXPECT_EQ(window.caption, "Paused");
+}
+
 TEST_F(AppTest, WindowServicesAndResize) {
   int resizes = 0;
   form.onResize = [&](Object*) { ++resizes; };

@@ -11,7 +11,12 @@ void Form::setClientSize(float width, float height) {
 
 void Form::setCaption(std::string caption) {
   caption_ = std::move(caption);
-  window_->setCaption(caption_);
+  showCaption();
+}
+
+// A form without a caption leaves the window's own title (the game's name) as it is.
+void Form::showCaption() {
+  if (!caption_.empty()) window_->setCaption(caption_);
 }
 
 void Form::setFullScreen(bool fullScreen) {
@@ -24,7 +29,7 @@ void Form::setFullScreen(bool fullScreen) {
 void Form::setWindow(IWindowServices* window) {
   window_ = window != nullptr ? window : &headlessWindow_;
   // The window takes the form's current look at once.
-  window_->setCaption(caption_);
+  showCaption();
   window_->setClientSize(static_cast<int>(width()), static_cast<int>(height()));
   if (fullScreen_) window_->setFullScreen(true);
 }

@@ -51,6 +51,7 @@ class Form : public Control {
   float clientHeight() const { return height(); }
   void setClientSize(float width, float height);
 
+  // The window's title; an empty caption leaves the title the window has.
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
   AlphaColor fill = colors::Black;
@@ -76,6 +77,8 @@ class Form : public Control {
   void resized() override;
 
  private:
+  void showCaption();
+
   std::string caption_;
   bool fullScreen_ = false;
   NullWindowServices headlessWindow_;
