@@ -86,4 +86,12 @@ void verifierAnimation(const std::string& spec, const std::string& chemin) {
   }
 }
 
+void verifierCible(const std::string& cible, const std::string& chemin) {
+  const bool teleport = platform::lowerCase(cible).starts_with("goto:");
+  const auto champs = platform::split(cible, teleport ? ':' : ';');
+  for (std::size_t i = 1; i < champs.size() && i <= 2; ++i) {
+    verifierEntier(champs[i], chemin + "[" + std::to_string(i) + "]", kCellules);
+  }
+}
+
 }  // namespace limitesNiveau

@@ -22,12 +22,13 @@ void verifier(long long valeur, const std::string& chemin, long long min, long l
 
 // The numbers inside the level's texts: the placements of a plane's list "index:row:column;..."
 // (rows and columns, "r(a,b)" bounds included, in cells), a hit box "left:top:width:height" (in
-// pixels), an enemy path "x:y;x:y" (in pixels) and an animation spec (its amount in tiles, its
-// other numbers within the pixel limit). Fields that are not numbers count as the readers'
-// defaults and pass.
+// pixels), an enemy path "x:y;x:y" (in pixels), an animation spec (its amount in tiles, its
+// other numbers within the pixel limit) and a special's target (the cells of "goto:c:r:p" and
+// "level;c;r;p"). Fields that are not numbers count as the readers' defaults and pass.
 void verifierPlacements(const std::string& liste, const std::string& chemin);
 void verifierHitBox(const std::string& texte, const std::string& chemin);
 void verifierChemin(const std::string& texte, const std::string& chemin);
 void verifierAnimation(const std::string& spec, const std::string& chemin);
+void verifierCible(const std::string& cible, const std::string& chemin);
 
 }  // namespace limitesNiveau

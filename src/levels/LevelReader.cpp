@@ -127,6 +127,7 @@ TSpecial definitionSpecial(const Json& item) {
   special.finNiveau = getBool(item, "finNiveau");
   special.musique = getBool(item, "musique");
   special.niveauSuivant = getString(item, "niveauSuivant");
+  limitesNiveau::verifierCible(special.niveauSuivant, "niveauSuivant");
   special.unMessage = getString(item, "message");
   special.masquerPremierPlan = getBool(item, "masquerPremierPlan");
   return special;

@@ -163,6 +163,10 @@ TEST_F(FailureTest, NumbersBeyondTheirLimitFailNamingTheValueAndTheLimit) {
        "Value 'deplacement[2]' is 999999999, outside the limit -4096 to 4096"},
       {[](json& n) { n["ennemiElement"][0]["pv"] = -2147483648LL; },
        "Value 'pv' is -2147483648, outside the limit -16384 to 16384"},
+      {[](json& n) { n["specialElement"][0]["niveauSuivant"] = "goto:5:-900000000:2"; },
+       "Value 'niveauSuivant[2]' is -900000000, outside the limit -4096 to 4096"},
+      {[](json& n) { n["specialElement"][0]["niveauSuivant"] = "foretNord;900000000;4;1"; },
+       "Value 'niveauSuivant[1]' is 900000000, outside the limit -4096 to 4096"},
       {[](json& n) {
          n["ennemiElement"][0]["path"] = "0:0;99999999:0";
          n["ennemiElement"][0]["durationPath"] = 2.0;

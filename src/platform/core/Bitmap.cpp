@@ -71,8 +71,9 @@ void checkPngHeader(std::span<const std::uint8_t> header, const std::string& wha
   }
 }
 
-// Every chunk (a length, a name, the data, a checksum) must end within the data: the decoder
-// would otherwise go on reading past the end for as long as a damaged length says.
+// Every chunk (a length, a name, the data, a checksum) must end within the data, and the last
+// one must be there: the decoder would otherwise go on reading past the end, for as long as a
+// damaged length says or for ever.
 void checkPngChunks(std::span<const std::uint8_t> bytes, const std::string& what) {
   std::size_t offset = sizeof kPngSignature;
   while (offset < bytes.size()) {
@@ -83,6 +84,7 @@ void checkPngChunks(std::span<const std::uint8_t> bytes, const std::string& what
     if (std::memcmp(bytes.data() + offset + 4, "IEND", 4) == 0) return;
     offset += 12 + bigEndian32(bytes.data() + offset);
   }
+  throw Exception("Cannot read picture " + what + ": the data ends before the last chunk");
 }
 
 Bitmap decodePng(std::span<const std::uint8_t> bytes, const std::string& what) {
