@@ -2,6 +2,7 @@
 
 #include "frontend/Main.h"
 #include "levels/Images.h"
+#include "levels/LevelLimits.h"
 #include "levels/SceneObjects.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
@@ -12,7 +13,9 @@
 
 using platform::getBool;
 using platform::getFloat;
+using platform::getFloatInRange;
 using platform::getInt;
+using platform::getIntInRange;
 using platform::getString;
 using platform::Json;
 
@@ -39,6 +42,7 @@ double tempsMaxDe(const Json& niveau, std::string_view cle) {
 
 // "left:top:width:height"; a field that is not an integer counts as 0.
 TRect hitBoxDuTexte(const std::string& texte) {
+  limitesNiveau::verifierHitBox(texte, "playerHitBox");
   const auto champs = platform::split(texte, ':');
   const int left = platform::strToIntDef(champ(champs, 0), 0);
   const int top = platform::strToIntDef(champ(champs, 1), 0);
@@ -50,8 +54,8 @@ TRect hitBoxDuTexte(const std::string& texte) {
 TDecor definitionDecor(const Json& item) {
   TDecor decor;
   decor.image = cheminDe(item, "image");
-  decor.count = getInt(item, "count");
-  decor.rowcount = getInt(item, "rowcount");
+  decor.count = getIntInRange(item, "count", 0, limitesNiveau::kPixels);
+  decor.rowcount = getIntInRange(item, "rowcount", 0, limitesNiveau::kPixels);
   decor.duration = getFloat(item, "duration");
   decor.opacity = getFloat(item, "opacity");
   decor.devant = getBool(item, "devant");
@@ -62,7 +66,7 @@ TDecor definitionDecor(const Json& item) {
 TDecorFromTile definitionBloc(const Json& item) {
   TDecorFromTile bloc;
   bloc.name = getString(item, "name");
-  bloc.width = getInt(item, "width");
+  bloc.width = getIntInRange(item, "width", 0, limitesNiveau::kPixels);
   bloc.vertical = getBool(item, "vertical");
   bloc.bloquer = getBool(item, "bloquer");
   bloc.devant = getBool(item, "devant");
@@ -71,10 +75,11 @@ TDecorFromTile definitionBloc(const Json& item) {
 
 TPlateforme definitionPlateforme(const Json& item) {
   TPlateforme plateforme;
-  plateforme.width = getInt(item, "width");
-  plateforme.height = getInt(item, "height");
+  plateforme.width = getIntInRange(item, "width", 0, limitesNiveau::kPixels);
+  plateforme.height = getIntInRange(item, "height", 0, limitesNiveau::kPixels);
   plateforme.image = getString(item, "image");
   plateforme.animation = platform::lowerCase(getString(item, "animation"));
+  limitesNiveau::verifierAnimation(plateforme.animation, "animation");
   plateforme.style =
       static_cast<TPlateformeStyle>(platform::getEnumOrdinal(item, "style", 5, "TPlateformeStyle"));
   return plateforme;
@@ -83,9 +88,9 @@ TPlateforme definitionPlateforme(const Json& item) {
 TBonus definitionBonus(const Json& item) {
   TBonus bonus;
   bonus.image = cheminDe(item, "image");
-  bonus.count = getInt(item, "count");
+  bonus.count = getIntInRange(item, "count", 0, limitesNiveau::kPixels);
   bonus.duration = getFloat(item, "duration");
-  bonus.point = getInt(item, "point");
+  bonus.point = getIntInRange(item, "point", -limitesNiveau::kPixels, limitesNiveau::kPixels);
   bonus.typeBonus = getInt(item, "typeBonus");
   return bonus;
 }
@@ -94,14 +99,17 @@ TEnnemi definitionEnnemi(const Json& item) {
   TEnnemi ennemi;
   ennemi.image1 = cheminDe(item, "image1");
   ennemi.image2 = cheminDe(item, "image2");
-  ennemi.count = getInt(item, "count");
+  ennemi.count = getIntInRange(item, "count", 0, limitesNiveau::kPixels);
   ennemi.duration = getFloat(item, "duration");
   ennemi.deplacement = getString(item, "deplacement");
+  limitesNiveau::verifierAnimation(ennemi.deplacement, "deplacement");
   ennemi.hitBox = getString(item, "hitBox");
-  ennemi.pv = getInt(item, "pv");
+  limitesNiveau::verifierHitBox(ennemi.hitBox, "hitBox");
+  ennemi.pv = getIntInRange(item, "pv", -limitesNiveau::kPixels, limitesNiveau::kPixels);
   ennemi.tir = getInt(item, "tir");
   ennemi.bloquer = getBool(item, "bloquer");
   ennemi.path = getString(item, "path");
+  limitesNiveau::verifierChemin(ennemi.path, "path");
   // Only a path needs its duration.
   if (!ennemi.path.empty()) ennemi.durationPath = getFloat(item, "durationPath");
   ennemi.opacity = getFloat(item, "opacity");
@@ -111,14 +119,15 @@ TEnnemi definitionEnnemi(const Json& item) {
 TSpecial definitionSpecial(const Json& item) {
   TSpecial special;
   special.image = cheminDe(item, "image");
-  special.count = getInt(item, "count");
-  special.rowcount = getInt(item, "rowcount");
+  special.count = getIntInRange(item, "count", 0, limitesNiveau::kPixels);
+  special.rowcount = getIntInRange(item, "rowcount", 0, limitesNiveau::kPixels);
   special.duration = getFloat(item, "duration");
   special.opacity = getFloat(item, "opacity");
   special.deplacement = getString(item, "deplacement");
   special.finNiveau = getBool(item, "finNiveau");
   special.musique = getBool(item, "musique");
   special.niveauSuivant = getString(item, "niveauSuivant");
+  limitesNiveau::verifierCible(special.niveauSuivant, "niveauSuivant");
   special.unMessage = getString(item, "message");
   special.masquerPremierPlan = getBool(item, "masquerPremierPlan");
   return special;
@@ -136,14 +145,14 @@ void listerDefinitions(const Json& niveau, std::string_view cle, std::vector<T>&
 
 void TfMain::chargerNiveau(const std::string& nomfic) {
   initialiserConteneurs();
-  const std::string texte = platform::readResourceText(nomfic);
-  const auto document = platform::parseObjectOrNull(texte);
-  if (!document) return;  // not a level: nothing else changes
-  const Json& niveau = *document;
+  // A text cut short, or anything but a JSON object, fails naming the level.
+  const Json niveau = platform::parseObject(platform::readResourceText(nomfic), "Level " + nomfic);
 
   lireDimensions(niveau);
   lblNomNiveau->setText(getString(niveau, "nom"));
   niveauBonus = platform::containsText(lblNomNiveau->text(), "bonus");
+  // A bonus stage makes one gold item per unit of its width.
+  if (niveauBonus) limitesNiveau::verifier(nbCol, "width", 0, limitesNiveau::kObjetsBonus);
   lireMeteo(niveau);
   needConsole = getBool(niveau, "needConsole");
   demiTile = static_cast<float>(TileSize) * 0.5f;
@@ -151,15 +160,18 @@ void TfMain::chargerNiveau(const std::string& nomfic) {
   chargerBitmap(tileSet2, cheminDe(niveau, "tilebackImage"), true);
   nbTilePerLine =
       static_cast<int>(platform::roundHalfEven(static_cast<double>(tileSet.width()) / TileSize));
-  gravite = getFloat(niveau, "gravity");
+  gravite = getFloatInRange(niveau, "gravity", -limitesNiveau::kGravite, limitesNiveau::kGravite);
   musique = getString(niveau, "musique");
   MaxTimeEasy = tempsMaxDe(niveau, "maxTimeEasy");
   MaxTimeNormal = tempsMaxDe(niveau, "maxTimeNormal");
   MaxTimeDifficult = tempsMaxDe(niveau, "maxTimeDifficult");
-  playerStartPosX = getInt(niveau, "playerStartPosX") * TileSize;
-  playerStartPosY = getInt(niveau, "playerStartPosY") * TileSize;
+  const int cellules = limitesNiveau::kCellules;
+  playerStartPosX = getIntInRange(niveau, "playerStartPosX", -cellules, cellules) * TileSize;
+  playerStartPosY = getIntInRange(niveau, "playerStartPosY", -cellules, cellules) * TileSize;
   const std::string hitBox = getString(niveau, "playerHitBox");
-  attaqueHitBox = getInt(niveau, "attaqueHitBox");
+  // Pixels of the attack; in a bonus stage the highest cloud index.
+  const int attaque = niveauBonus ? limitesNiveau::kObjetsBonus : limitesNiveau::kPixels;
+  attaqueHitBox = getIntInRange(niveau, "attaqueHitBox", -attaque, attaque);
   playerHitBox = hitBoxDuTexte(hitBox);
   lirePlacementsDesPlans(niveau);
   lireSprites(niveau);
@@ -172,12 +184,12 @@ void TfMain::chargerNiveau(const std::string& nomfic) {
 }
 
 void TfMain::lireDimensions(const Json& niveau) {
-  nbCol = getInt(niveau, "width");
-  nbLg = getInt(niveau, "height");
+  // In a bonus stage, the gold items in play at once and the gold target.
+  nbCol = getIntInRange(niveau, "width", 0, limitesNiveau::kCellules);
+  nbLg = getIntInRange(niveau, "height", 0, limitesNiveau::kCellules);
   night = getBool(niveau, "night");
-  TileSize = getInt(niveau, "tileSize");
   // Every placement and tile is a multiple of the tile size: a level without one is unusable.
-  if (TileSize <= 0) throw platform::JsonConversionError("tileSize", "tile size");
+  TileSize = getIntInRange(niveau, "tileSize", 1, limitesNiveau::kTailleTuile);
 }
 
 void TfMain::lireMeteo(const Json& niveau) {
@@ -224,11 +236,15 @@ void TfMain::lirePlacementsDesPlans(const Json& niveau) {
   static const char* const cles[] = {
       "decor",   "decorImage",    "decorFromTileSet", "plateformes", "bonus",
       "ennemis", "ennemisNormal", "ennemisDifficile", "speciaux"};
+  auto lire = [&](std::string* champ, const std::string& cle) {
+    *champ = getString(niveau, cle);
+    if (cle.find("decorImage") == std::string::npos) limitesNiveau::verifierPlacements(*champ, cle);
+  };
   for (std::size_t i = 0; i < std::size(cles); ++i) {
-    *champs[i].first = getString(niveau, std::string("niveau.") + cles[i]);
+    lire(champs[i].first, std::string("niveau.") + cles[i]);
   }
   for (std::size_t i = 0; i < std::size(cles); ++i) {
-    *champs[i].second = getString(niveau, std::string("niveau2.") + cles[i]);
+    lire(champs[i].second, std::string("niveau2.") + cles[i]);
   }
 }
 
@@ -272,7 +288,7 @@ void TfMain::creerScrollings(const Json& niveau) {
     listeScrollings.emplace_back(couche);
     chargerBitmap(couche->fRectangle->fill.bitmap, cheminDe(item, "image"), true);
     couche->fContinueY = getBool(item, "continueY");
-    const int posY = getInt(item, "posY");
+    const int posY = getIntInRange(item, "posY", -limitesNiveau::kPixels, limitesNiveau::kPixels);
     couche->setY(static_cast<float>(posY));
     couche->fPosY = posY;
     dimensionnerScrolling(couche);

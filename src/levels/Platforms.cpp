@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include "frontend/Main.h"
@@ -44,6 +45,8 @@ FloatAnimation* ajouterRotation(Object* cible, const std::vector<std::string>& c
 }  // namespace
 
 void TfMain::genererPlateformes(const std::string& plateforme, bool niveau2) {
+  // Every placement of one platform shows the same picture: it is cut once and shared.
+  std::map<int, Bitmap> images;
   for (const TPlacement& place : lirePlacements(plateforme)) {
     const TPlateforme& element = elementPlace(listePlateformes, place.indice);
     const bool tourne = element.style == TPlateformeStyle::tourne;
@@ -51,8 +54,13 @@ void TfMain::genererPlateformes(const std::string& plateforme, bool niveau2) {
         tourne ? recPlateformeTournante : (niveau2 ? recPlateforme2 : recPlateforme);
     Image* image = nouvelleImage(conteneur, "plateforme" + std::to_string(place.position));
     if (!element.image.empty()) {
+      auto [tuiles, nouvelle] = images.try_emplace(place.indice);
+      if (nouvelle) {
+        tuiles->second =
+            imageTuiles(element, niveau2 ? tileSet2 : tileSet, TileSize, nbTilePerLine);
+      }
       // Drawn fitted into the platform's own size.
-      image->setBitmap(imageTuiles(element, niveau2 ? tileSet2 : tileSet, TileSize, nbTilePerLine));
+      image->setBitmap(tuiles->second);
     }
     image->setSize(static_cast<float>(element.width), static_cast<float>(element.height));
     placer(image, platform::strToIntDef(place.colonne, 0), place.ligne, TileSize);

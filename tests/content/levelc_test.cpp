@@ -13,6 +13,7 @@
 #include "LevelSource.h"
 #include "Pictures.h"
 #include "Validate.h"
+#include "core/TempFolder.h"
 
 namespace {
 
@@ -208,6 +209,45 @@ TEST(LevelcSource, FaultsOfASourceAreNamed) {
       EXPECT_EQ(std::string(e.what()).rfind("test", 0), 0u) << "the level is not named";
     }
   }
+}
+
+// Includes that would never end, and text that is not UTF-8: the fault names the file and line.
+TEST(LevelcSource, IncludeLoopsDevicesAndBrokenTextAreNamed) {
+  TempFolder folder;
+  folder.write("self.lvl", "title = Self\ninclude self.lvl\n");
+  folder.write("a.lvl", "include one.kit\n");
+  folder.write("one.kit", "# one\ninclude two.kit\n");
+  folder.write("two.kit", "include one.kit\n");
+  folder.write("device.lvl", "include /dev/zero\n");
+  folder.write("folder.lvl", "include .\n");
+  folder.write("latin1.lvl", "include latin1.kit\n");
+  folder.write("latin1.kit", "# kit\n\ntitle = For\xEAt\n");
+  folder.write("overlong.lvl", "title = \xC0\xAF\n");
+  struct Case {
+    const char* file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"self.lvl", "self.lvl:2: include self.lvl: the file includes itself"},
+      {"a.lvl", "a.lvl:1: one.kit:2: two.kit:1: include one.kit: the file includes itself"},
+      {"device.lvl", "device.lvl:1: cannot include /dev/zero: not a plain file"},
+      {"folder.lvl", "not a plain file"},
+      {"latin1.lvl", "latin1.lvl:1: latin1.kit:3: not UTF-8 text (byte 12)"},
+      {"overlong.lvl", "overlong.lvl:1: not UTF-8 text (byte 9)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    try {
+      levelc::readLevelSource(folder.file(c.file));
+      ADD_FAILURE() << "read without a fault";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  // UTF-8 text is read as it is.
+  folder.write("utf8.lvl", "title = For\xC3\xAAt \xE2\x9C\x93\nplan1:\n@\n#\nend\n");
+  EXPECT_EQ(levelc::readLevelSource(folder.file("utf8.lvl")).value("title"),
+            "For\xC3\xAAt \xE2\x9C\x93");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,4 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/TempFolder.h"
 #include "platform/core/Bitmap.h"
@@ -112,11 +118,86 @@ TEST(BitmapPng, RoundTripKeepsEveryPixelAndAlpha) {
   }
 }
 
-TEST(BitmapPng, BadDataFailsWithAMessage) {
-  const std::uint8_t notPng[] = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
-  EXPECT_THROW(Bitmap::fromPng(notPng), Exception);
-  EXPECT_THROW(Bitmap::fromPng({}), Exception);
+// The bytes of a small PNG file of ours.
+std::vector<std::uint8_t> smallPng(const TempFolder& folder) {
+  Bitmap picture(6, 4);
+  picture.clear(0xFF2D5F9D);
+  picture.savePng(folder.file("small.png"));
+  std::ifstream in(folder.file("small.png"), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The same file with another size written in its header (the decoder would find the header's
+// checksum wrong, but the size is refused before it is decoded).
+std::vector<std::uint8_t> withSize(std::vector<std::uint8_t> png, std::uint32_t width,
+                                   std::uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  return png;
+}
+
+// The same file with another length given to its first chunk after the header.
+std::vector<std::uint8_t> withChunkLength(std::vector<std::uint8_t> png, std::uint32_t length) {
+  for (int i = 0; i < 4; ++i) png[33 + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+  return png;
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+std::string failureOf(const std::vector<std::uint8_t>& bytes) {
+  try {
+    Bitmap::fromPng(bytes);
+  } catch (const Exception& error) {
+    return error.what();
+  }
+  return "no failure";
+}
+
+TEST(BitmapPng, OnlyAPngOfASizeWithinTheLimitIsDecoded) {
+  TempFolder folder;
+  const std::vector<std::uint8_t> png = smallPng(folder);
+  ASSERT_EQ(Bitmap::fromPng(png).width(), 6);
+  const std::vector<std::uint8_t> half(png.begin(), png.begin() + png.size() / 2);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"nothing", {}, "Cannot read picture data: no data"},
+      {"a BMP header", bytesOf(std::string("BM6\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18)),
+       "Cannot read picture data: not a PNG file"},
+      {"an XCF header", bytesOf(std::string("gimp xcf v011\0\x7f\xff\xff\xff", 18)),
+       "Cannot read picture data: not a PNG file"},
+      {"an SVG", bytesOf("<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>"),
+       "Cannot read picture data: not a PNG file"},
+      {"the signature alone", {png.begin(), png.begin() + 8}, "not a PNG file"},
+      {"no width", withSize(png, 0, 4), "its header gives 0 x 4 pixels, outside the limit"},
+      {"too wide", withSize(png, 16385, 1), "its header gives 16385 x 1 pixels"},
+      {"too tall", withSize(png, 1, 0xFFFFFFFF), "its header gives 1 x 4294967295 pixels"},
+      {"too many pixels", withSize(png, 16384, 16384),
+       "16384 x 16384 pixels, outside the limit of 16384 pixels a side and 16777216 in all"},
+      {"cut in half", half, "Cannot read picture data: a chunk runs past the end of the data"},
+      {"no last chunk",
+       {png.begin(), png.end() - 12},
+       "Cannot read picture data: the data ends before the last chunk"},
+      {"a chunk longer than the data", withChunkLength(png, 0x3D000001),
+       "Cannot read picture data: a chunk runs past the end of the data"},
+      {"a checksum that is wrong", withSize(png, 7, 4), "Cannot read picture data: "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THAT(failureOf(c.bytes), ::testing::HasSubstr(c.message)) << c.what;
+  }
+}
+
+TEST(BitmapPng, BadFilesFailWithAMessage) {
   EXPECT_THROW(Bitmap::fromFile("/nonexistent/walk.png"), Exception);
+  // A device that never ends is refused at its first bytes.
+  EXPECT_THROW(Bitmap::fromFile("/dev/zero"), Exception);
   EXPECT_THROW(Bitmap().savePng("/tmp/empty.png"), Exception);
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
@@ -18,12 +19,13 @@ const char* kLevel = R"({
   "grand": 4294967296,
   "texte": "12",
   "trois": 3.0,
-  "recul": -5
+  "recul": -5,
+  "immense": 1e300
 })";
 
 class JsonRead : public ::testing::Test {
  protected:
-  Json level = *parseObjectOrNull(kLevel);
+  Json level = parseObject(kLevel, "level");
 
   // The text of the failure a read raises.
   template <typename Read>
@@ -49,6 +51,10 @@ TEST_F(JsonRead, TypedReadsByNameAndDottedPath) {
   EXPECT_EQ(getInt(level, "niveau.largeur"), 120);
   EXPECT_EQ(getArray(level, "scrollings").size(), 2u);
   EXPECT_EQ(getEnumOrdinal(level, "style", 5, "TPlateformeStyle"), 4);
+  // Bounded reads take both ends of their limit.
+  EXPECT_EQ(getIntInRange(level, "tileSize", 1, 32), 32);
+  EXPECT_EQ(getIntInRange(level, "recul", -5, 0), -5);
+  EXPECT_FLOAT_EQ(getFloatInRange(level, "gravite", 0.5f, 1), 0.5f);
 }
 
 TEST_F(JsonRead, FailuresNameThePath) {
@@ -67,6 +73,14 @@ TEST_F(JsonRead, FailuresNameThePath) {
       {[&] { getBool(level, "tileSize"); }, "Value 'tileSize' is not a valid Boolean"},
       {[&] { getString(level, "nuit"); }, "Value 'nuit' is not a valid string"},
       {[&] { getFloat(level, "meteo"); }, "Value 'meteo' is not a valid float"},
+      {[&] { getFloat(level, "immense"); }, "Value 'immense' is not a valid float"},
+      {[&] { getIntInRange(level, "tileSize", 1, 16); },
+       "Value 'tileSize' is 32, outside the limit 1 to 16"},
+      {[&] { getIntInRange(level, "recul", 0, 10); },
+       "Value 'recul' is -5, outside the limit 0 to 10"},
+      {[&] { getIntInRange(level, "texte", 0, 10); }, "Value 'texte' is not a valid integer"},
+      {[&] { getFloatInRange(level, "gravite", -0.25f, 0.25f); },
+       "Value 'gravite' is 0.5, outside the limit -0.25 to 0.25"},
       {[&] { getArray(level, "niveau"); }, "Value 'niveau' is not a valid array"},
       {[&] { getEnumOrdinal(level, "style", 4, "TPlateformeStyle"); },
        "Value 'style' is not a valid TPlateformeStyle"},
@@ -83,16 +97,27 @@ TEST_F(JsonRead, IteratesAnArrayOfObjects) {
   });
   EXPECT_EQ(images, (std::vector<std::string>{"ciel.png@0", "mont.png@1"}));
 
-  const Json mixed = *parseObjectOrNull(R"({"items": [{}, 3]})");
+  const Json mixed = parseObject(R"({"items": [{}, 3]})", "mixed");
   EXPECT_EQ(failureOf([&] { forEachObject(mixed, "items", [](const Json&, std::size_t) {}); }),
             "Value 'items[1]' is not a valid object");
 }
 
-TEST(JsonParse, SyntaxErrorsAndNonObjectRootsGiveNothing) {
-  for (const char* text : {"", "{", "{\"a\": }", "[1, 2]", "42", "\"text\"", "{} trailing"}) {
-    EXPECT_FALSE(parseObjectOrNull(text).has_value()) << text;
+TEST(JsonParse, SyntaxErrorsAndNonObjectRootsFailNamingTheSource) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "syntax error"},          {"{\"a\": [1, 2", "syntax error"},
+      {"{\"a\": }", "syntax error"}, {"[1, 2]", "its root is array"},
+      {"42", "its root is number"},  {"{} trailing", "syntax error"},
+  };
+  for (const auto& [text, reason] : cases) {
+    try {
+      parseObject(text, "foretouest");
+      ADD_FAILURE() << "no failure for " << text;
+    } catch (const NotAJsonObject& error) {
+      EXPECT_THAT(error.what(), ::testing::StartsWith("foretouest is not a JSON object ("));
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(reason)) << text;
+    }
   }
-  EXPECT_TRUE(parseObjectOrNull("{}").has_value());
+  EXPECT_TRUE(parseObject("{}", "empty").empty());
 }
 
 }  // namespace

@@ -150,6 +150,30 @@ TEST_F(BuilderTest, APlatformShowsItsTilesLeftToRightAndCutsNothingElse) {
   EXPECT_EQ(picture.pixel(127, 31), 0u);
 }
 
+// A wide platform placed many times takes one picture, not one per placement: a level cannot ask
+// for gigabytes by repeating a placement.
+TEST_F(BuilderTest, EveryPlacementOfAPlatformSharesOnePicture) {
+  fenetre->tileSet = platform::Bitmap(128, 64);
+  fenetre->nbTilePerLine = 4;
+  TPlateforme large;
+  large.width = 16384;
+  large.height = 32;
+  large.image = "1:2";
+  large.animation = "none";
+  TPlateforme autre = large;
+  autre.image = "3";
+  fenetre->listePlateformes = {large, autre};
+  std::string placements;
+  for (int i = 0; i < 200; ++i) placements += "0:5:" + std::to_string(i) + ";";
+  fenetre->genererPlateformes(placements + "1:6:0", false);
+  ASSERT_EQ(fenetre->recPlateforme->childCount(), 201u);
+  const auto premiere = image(fenetre->recPlateforme, 0)->bitmap().pixelsId();
+  for (std::size_t i = 1; i < 200; ++i) {
+    ASSERT_EQ(image(fenetre->recPlateforme, i)->bitmap().pixelsId(), premiere) << i;
+  }
+  EXPECT_NE(image(fenetre->recPlateforme, 200)->bitmap().pixelsId(), premiere);
+}
+
 TEST_F(BuilderTest, ARotatingPlatformWithoutRotationStaysOutsideAnyPivot) {
   TPlateforme tourne;
   tourne.width = 64;

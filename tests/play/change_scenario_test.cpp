@@ -240,14 +240,20 @@ TEST_F(ChangeScenarioTest, ALevelThatCannotBeReadEndsOnTheMapOrMenuWithOneMessag
   nlohmann::json sansGravite = playfixture::niveauPlat();
   sansGravite.erase("gravity");
   enregistrer("sansgravite", sansGravite);
+  nlohmann::json lourd = playfixture::niveauPlat();
+  lourd["gravity"] = 4e6;
+  enregistrer("lourd", lourd);
+  const std::string texte = playfixture::niveauPlat().dump(2);
+  platform::registerResource("coupe", std::string_view(texte).substr(0, texte.size() / 2));
   struct Cas {
     const char* cible;
     const char* joueur;
     TfMain::TStage stage;
   };
   const Cas cas[] = {
-      {"nulle-part", "Ann", TfMain::TStage::map},
-      {"sansgravite;3;4;1", "Ann", TfMain::TStage::map},
+      {"nulle-part", "Ann", TfMain::TStage::map}, {"sansgravite;3;4;1", "Ann", TfMain::TStage::map},
+      {"lourd", "Ann", TfMain::TStage::map},     // a number beyond its limit
+      {"coupe", "Ann", TfMain::TStage::map},     // a file cut in half
       {"nulle-part", "", TfMain::TStage::menu},  // no game started: no map to go back to
   };
   for (const Cas& c : cas) {

@@ -154,6 +154,25 @@ TEST(LoaderRejects, ADefinitionThatIsNotJson) {
   clearRegisteredResources();
 }
 
+// A chain of `depth` layouts, each the only child of the one before.
+std::string nestedLayouts(int depth) {
+  std::string json = R"({ "class": "TfCheck", "children": [ )";
+  for (int i = 0; i < depth; ++i) json += R"({ "class": "TLayout", "children": [ )";
+  for (int i = 0; i < depth; ++i) json += "] } ";
+  return json + "] }";
+}
+
+TEST(LoaderRejects, ADefinitionNestedTooDeepBeforeWalkingIt) {
+  // Each layout nests two levels (its object and its list of children); the limit is 100.
+  EXPECT_EQ(loadFailure(nestedLayouts(49)), "");
+  EXPECT_EQ(loadFailure(nestedLayouts(50)), "ui_check: nested deeper than the limit of 100 levels");
+  // Thousands deep, as a damaged or hostile file may be: the same failure, the stack intact.
+  EXPECT_EQ(loadFailure(nestedLayouts(20000)),
+            "ui_check: nested deeper than the limit of 100 levels");
+  EXPECT_EQ(loadFailure(std::string(50000, '[') + std::string(50000, ']')),
+            "ui_check: nested deeper than the limit of 100 levels");
+}
+
 const char* const kSmallForm = R"({ "class": "TfCheck", "name": "fCheck", "children": [
     { "class": "TLayout", "name": "layZone", "children": [
       { "class": "TRectangle", "name": "btnOk", "events": { "OnClick": "btnOkClick" } } ] } ],

@@ -47,6 +47,48 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// The byte offset (from 1) of the first byte that breaks UTF-8 in `line`, or 0 when it is sound.
+std::size_t firstNonUtf8(const std::string& line) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    std::size_t length = 0;
+    unsigned min = 0;
+    if (lead < 0x80) {
+      length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, min = 0x10000;
+    } else {
+      return i + 1;
+    }
+    if (i + length > line.size()) return i + 1;
+    unsigned code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(line[i + k]);
+      if ((next & 0xC0) != 0x80) return i + 1;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not UTF-8.
+    if (code < min || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return i + 1;
+    i += length;
+  }
+  return 0;
+}
+
+// An included file: a plain file of the level folder (a device or a folder would never end).
+std::string includedFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error))
+    throw std::runtime_error("cannot read " + path.string());
+  if (!std::filesystem::is_regular_file(path, error))
+    throw std::runtime_error("cannot include " + path.string() + ": not a plain file");
+  return path.string();
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
@@ -69,7 +111,19 @@ class Parser {
  public:
   Parser(LevelSource& level, std::string folder) : level_(level), folder_(std::move(folder)) {}
 
+  // Reads the file `file` of the level folder, given as `text`.
   void parse(const std::string& file, const std::string& text) {
+    const std::filesystem::path path =
+        std::filesystem::weakly_canonical(std::filesystem::path(folder_) / file);
+    if (std::find(reading_.begin(), reading_.end(), path) != reading_.end())
+      throw std::runtime_error("include " + file + ": the file includes itself");
+    reading_.push_back(path);
+    lines(file, text);
+    reading_.pop_back();
+  }
+
+ private:
+  void lines(const std::string& file, const std::string& text) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -78,6 +132,8 @@ class Parser {
       ++number;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       const std::string where = file + ":" + std::to_string(number);
+      if (const std::size_t column = firstNonUtf8(line))
+        throw std::runtime_error(where + ": not UTF-8 text (byte " + std::to_string(column) + ")");
       try {
         if (grid != nullptr) {
           if (trimmed(line) == "end") {
@@ -95,15 +151,14 @@ class Parser {
     if (grid != nullptr) throw std::runtime_error(file + ": a grid has no \"end\" line");
   }
 
- private:
   // Reads one line outside the grids; returns the grid that starts there, if any.
   std::vector<std::string>* statement(const std::string& line, const std::string& where) {
     if (line.empty() || line[0] == '#') return nullptr;
     if (line == "plan1:") return &level_.plan1;
     if (line == "plan2:") return &level_.plan2;
     if (line.rfind("include ", 0) == 0) {
-      const std::string path = (std::filesystem::path(folder_) / trimmed(line.substr(8))).string();
-      parse(std::filesystem::path(path).filename().string(), readFile(path));
+      const std::string name = trimmed(line.substr(8));
+      parse(name, readFile(includedFile(std::filesystem::path(folder_) / name)));
       return nullptr;
     }
     if (line.rfind("def ", 0) == 0) {
@@ -170,6 +225,7 @@ class Parser {
 
   LevelSource& level_;
   std::string folder_;
+  std::vector<std::filesystem::path> reading_;  // the files being read, outermost first
 };
 
 void padRows(std::vector<std::string>& grid) {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "platform/core/Errors.h"
 
@@ -40,6 +43,62 @@ Bitmap bitmapFromSurface(SDL_Surface* decoded, const std::string& what) {
   return bitmap;
 }
 
+// The eight bytes every PNG starts with; the IHDR chunk follows, giving the size.
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kPngHeaderBytes = 24;  // signature, IHDR length and name, width, height
+
+std::uint32_t bigEndian32(const std::uint8_t* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+         (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+// Only a PNG whose header gives a size within the limits reaches the decoder, which would
+// otherwise allocate whatever a damaged header asks for.
+void checkPngHeader(std::span<const std::uint8_t> header, const std::string& what) {
+  if (header.size() < kPngHeaderBytes ||
+      !std::equal(std::begin(kPngSignature), std::end(kPngSignature), header.begin()) ||
+      std::memcmp(header.data() + 12, "IHDR", 4) != 0) {
+    throw Exception("Cannot read picture " + what + ": not a PNG file");
+  }
+  const std::uint32_t width = bigEndian32(header.data() + 16);
+  const std::uint32_t height = bigEndian32(header.data() + 20);
+  if (width == 0 || height == 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
+      std::uint64_t{width} * height > static_cast<std::uint64_t>(Bitmap::kMaxPixels)) {
+    throw Exception("Cannot read picture " + what + ": its header gives " + std::to_string(width) +
+                    " x " + std::to_string(height) + " pixels, outside the limit of " +
+                    std::to_string(Bitmap::kMaxSide) + " pixels a side and " +
+                    std::to_string(Bitmap::kMaxPixels) + " in all");
+  }
+}
+
+// Every chunk (a length, a name, the data, a checksum) must end within the data, and the last
+// one must be there: the decoder would otherwise go on reading past the end, for as long as a
+// damaged length says or for ever.
+void checkPngChunks(std::span<const std::uint8_t> bytes, const std::string& what) {
+  std::size_t offset = sizeof kPngSignature;
+  while (offset < bytes.size()) {
+    if (bytes.size() - offset < 12 ||
+        bigEndian32(bytes.data() + offset) > bytes.size() - offset - 12) {
+      throw Exception("Cannot read picture " + what + ": a chunk runs past the end of the data");
+    }
+    if (std::memcmp(bytes.data() + offset + 4, "IEND", 4) == 0) return;
+    offset += 12 + bigEndian32(bytes.data() + offset);
+  }
+  throw Exception("Cannot read picture " + what + ": the data ends before the last chunk");
+}
+
+Bitmap decodePng(std::span<const std::uint8_t> bytes, const std::string& what) {
+  checkPngHeader(bytes, what);
+  checkPngChunks(bytes, what);
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* decoded = stream == nullptr ? nullptr : IMG_LoadPNG_RW(stream);
+  if (stream != nullptr) SDL_RWclose(stream);
+  if (decoded == nullptr) {
+    throw Exception("Cannot read picture " + what + ": " + IMG_GetError());
+  }
+  return bitmapFromSurface(decoded, what);
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) {
@@ -48,22 +107,23 @@ Bitmap::Bitmap(int width, int height) {
 
 Bitmap Bitmap::fromPng(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) {
-    throw Exception("Cannot read picture: no data");
+    throw Exception("Cannot read picture data: no data");
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* decoded = stream == nullptr ? nullptr : IMG_Load_RW(stream, /*freesrc=*/1);
-  if (decoded == nullptr) {
-    throw Exception(std::string("Cannot read picture: ") + IMG_GetError());
-  }
-  return bitmapFromSurface(decoded, "data");
+  return decodePng(bytes, "data");
 }
 
 Bitmap Bitmap::fromFile(const std::string& path) {
-  SDL_Surface* decoded = IMG_Load(path.c_str());
-  if (decoded == nullptr) {
-    throw Exception("Cannot read picture " + path + ": " + IMG_GetError());
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    throw Exception("Cannot read picture " + path + ": cannot open the file");
   }
-  return bitmapFromSurface(decoded, path);
+  // The header first: a device that never ends is refused at its first bytes.
+  std::vector<std::uint8_t> bytes(kPngHeaderBytes);
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  checkPngHeader(bytes, path);
+  bytes.insert(bytes.end(), std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return decodePng(bytes, path);
 }
 
 int Bitmap::width() const {

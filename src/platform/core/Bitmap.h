@@ -18,6 +18,11 @@ namespace platform {
 
 class Bitmap {
  public:
+  // Pictures are read from PNG only, and a PNG whose header gives more than these is refused
+  // before it is decoded.
+  static constexpr int kMaxSide = 16384;
+  static constexpr long long kMaxPixels = 1LL << 24;
+
   Bitmap() = default;                                          // 0 x 0
   Bitmap(int width, int height);                               // every pixel fully transparent
   static Bitmap fromPng(std::span<const std::uint8_t> bytes);  // throws Exception on bad data

@@ -18,6 +18,13 @@ class ResourceNotFound : public Exception {
       : Exception("Resource " + name + " not found") {}
 };
 
+// "<source> is not a JSON object (<reason>)"
+class NotAJsonObject : public Exception {
+ public:
+  NotAJsonObject(const std::string& source, const std::string& reason)
+      : Exception(source + " is not a JSON object (" + reason + ")") {}
+};
+
 // "Value '<path>' not found"
 class JsonValueNotFound : public Exception {
  public:
@@ -30,6 +37,15 @@ class JsonConversionError : public Exception {
  public:
   JsonConversionError(const std::string& path, const std::string& type)
       : Exception("Value '" + path + "' is not a valid " + type) {}
+};
+
+// "Value '<path>' is <value>, outside the limit <min> to <max>"
+class JsonRangeError : public Exception {
+ public:
+  JsonRangeError(const std::string& path, const std::string& value, const std::string& min,
+                 const std::string& max)
+      : Exception("Value '" + path + "' is " + value + ", outside the limit " + min + " to " +
+                  max) {}
 };
 
 // "'<text>' is not a valid integer value" / "... floating point value"

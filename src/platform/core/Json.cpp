@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <sstream>
 
 #include "platform/core/Errors.h"
 
@@ -32,11 +34,24 @@ std::optional<int> wholeNumber(const Json& value) {
   return std::nullopt;
 }
 
+// A number as the messages show it: "0.8", "1e+06".
+std::string floatText(float number) {
+  std::ostringstream text;
+  text << number;
+  return text.str();
+}
+
 }  // namespace
-std::optional<Json> parseObjectOrNull(std::string_view text) {
-  Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded() || !document.is_object()) {
-    return std::nullopt;
+
+Json parseObject(std::string_view text, const std::string& source) {
+  Json document;
+  try {
+    document = Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& error) {
+    throw NotAJsonObject(source, error.what());
+  }
+  if (!document.is_object()) {
+    throw NotAJsonObject(source, std::string("its root is ") + document.type_name());
   }
   return document;
 }
@@ -101,10 +116,29 @@ std::string getString(const Json& object, std::string_view path) {
 
 float getFloat(const Json& object, std::string_view path) {
   const Json& value = getValue(object, path);
-  if (!value.is_number()) {
+  // A number beyond the float's range has no float value (the conversion would be undefined).
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (!value.is_number() || std::abs(value.get<double>()) > kLargest) {
     throw JsonConversionError(std::string(path), "float");
   }
   return static_cast<float>(value.get<double>());
+}
+
+int getIntInRange(const Json& object, std::string_view path, int min, int max) {
+  const int number = getInt(object, path);
+  if (number < min || number > max) {
+    throw JsonRangeError(std::string(path), std::to_string(number), std::to_string(min),
+                         std::to_string(max));
+  }
+  return number;
+}
+
+float getFloatInRange(const Json& object, std::string_view path, float min, float max) {
+  const float number = getFloat(object, path);
+  if (!(number >= min && number <= max)) {
+    throw JsonRangeError(std::string(path), floatText(number), floatText(min), floatText(max));
+  }
+  return number;
 }
 
 const Json& getArray(const Json& object, std::string_view path) {

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +11,9 @@ namespace platform {
 
 using Json = nlohmann::json;
 
-// The document when the text is JSON whose root is an object; nothing otherwise.
-std::optional<Json> parseObjectOrNull(std::string_view text);
+// The document when the text is JSON whose root is an object; otherwise throws NotAJsonObject
+// naming `source` and what is wrong (a text cut short, a syntax error, another kind of root).
+Json parseObject(std::string_view text, const std::string& source);
 
 // The value at a dotted path, or nullptr when a step is missing or not an object.
 const Json* findValue(const Json& object, std::string_view path);
@@ -25,8 +25,12 @@ const Json& getValue(const Json& object, std::string_view path);
 int getInt(const Json& object, std::string_view path);             // whole number in 32 bits
 bool getBool(const Json& object, std::string_view path);           // true / false
 std::string getString(const Json& object, std::string_view path);  // a string
-float getFloat(const Json& object, std::string_view path);         // any number, as 32 bits
+float getFloat(const Json& object, std::string_view path);         // a number a float holds
 const Json& getArray(const Json& object, std::string_view path);   // an array
+// The same reads, bounded: a value outside min .. max throws JsonRangeError naming the path,
+// the value and the limit.
+int getIntInRange(const Json& object, std::string_view path, int min, int max);
+float getFloatInRange(const Json& object, std::string_view path, float min, float max);
 // A whole number in 0 .. count - 1, the ordinal of an enumeration named `typeName`.
 int getEnumOrdinal(const Json& object, std::string_view path, int count,
                    const std::string& typeName);

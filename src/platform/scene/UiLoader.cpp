@@ -1,5 +1,8 @@
 #include "platform/scene/UiLoader.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/core/Resources.h"
 #include "platform/scene/Animation.h"
 #include "platform/scene/PropertyNames.h"
@@ -35,6 +38,23 @@ std::string plainClassName(const Object& object) {
 
 std::string inQuotes(std::string_view text) {
   return "\"" + std::string(text) + "\"";
+}
+
+// The deepest nesting of objects and lists a definition may have: far beyond any screen, and
+// shallow enough that the loader's recursion over it never exhausts the stack.
+constexpr int kMaxNesting = 100;
+
+// Whether `definition` nests deeper than kMaxNesting; walked without recursion.
+bool nestsTooDeep(const UiValue& definition) {
+  std::vector<std::pair<const UiValue*, int>> pending{{&definition, 1}};
+  while (!pending.empty()) {
+    const auto [value, depth] = pending.back();
+    pending.pop_back();
+    if (!value->is_structured()) continue;
+    if (depth > kMaxNesting) return true;
+    for (const UiValue& inner : *value) pending.emplace_back(&inner, depth + 1);
+  }
+  return false;
 }
 
 }  // namespace
@@ -80,6 +100,9 @@ UiLoader::UiLoader(Object& owner, HandlerRegistry& handlers, std::string source)
       classes_(UiClassRegistry::instance()) {}
 
 void UiLoader::load(const UiValue& definition) {
+  if (nestsTooDeep(definition)) {
+    fail("nested deeper than the limit of " + std::to_string(kMaxNesting) + " levels");
+  }
   LoadSession& session = loadSession();
   const std::size_t pendingBefore = session.toStart.size();
   ++session.depth;

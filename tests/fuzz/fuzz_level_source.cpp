@@ -1,0 +1,33 @@
+// Fuzzes the level compiler: the input is a level source, read with the committed level folder
+// as its include folder, compiled and checked as the build does. A source that cannot be
+// compiled must fail with a message naming the file and line, never crash, hang or blow up.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Compiler.h"
+#include "LevelSource.h"
+#include "Pictures.h"
+#include "Validate.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  try {
+    const levelc::LevelSource source =
+        levelc::parseLevelSource("fuzz", text, TARVIK_SOURCE_DIR "/assets/levels");
+    levelc::PictureFolder pictures("");
+    const levelc::CompiledLevel compiled = levelc::compileLevel(source, pictures);
+    levelcheck::Lookups lookups;
+    lookups.picture = [&](const std::string& name) -> std::optional<levelcheck::PictureSize> {
+      const art::Canvas* picture = pictures.picture(name);
+      if (picture == nullptr) return std::nullopt;
+      return levelcheck::PictureSize{picture->width(), picture->height()};
+    };
+    lookups.level = [](const std::string& name) { return name == "fuzz"; };
+    levelcheck::checkLevel(nlohmann::json::parse(compiled.level.dump()), lookups);
+  } catch (const std::runtime_error&) {
+  }
+  return 0;
+}
