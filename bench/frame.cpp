@@ -35,9 +35,7 @@ class SoftwareFrame {
 
   // One frame as the window host draws it.
   void draw(platform::Control& root) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    scene_->draw(root);
+    scene_->draw(root, SDL_Color{0, 0, 0, 255});
     SDL_RenderPresent(renderer_);
   }
 
