@@ -54,8 +54,9 @@ void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
 SceneRenderer::ActiveEffects SceneRenderer::activeEffects(const Control& control) {
   ActiveEffects effects;
   for (Object* child : control.children()) {
-    const auto* effect = dynamic_cast<const Effect*>(child);
-    if (effect == nullptr || !effect->enabled) continue;
+    if (!child->isEffect()) continue;
+    const auto* effect = static_cast<const Effect*>(child);
+    if (!effect->enabled) continue;
     if (const auto* glow = dynamic_cast<const GlowEffect*>(effect)) effects.glow = glow;
     if (const auto* inner = dynamic_cast<const InnerGlowEffect*>(effect)) effects.innerGlow = inner;
     if (const auto* fill = dynamic_cast<const FillRGBEffect*>(effect)) effects.fillColor = fill;
@@ -81,6 +82,7 @@ void SceneRenderer::drawControl(Control& control, const DrawState& parent, bool 
   if (!control.visible()) return;
   DrawState state = parent;
   if (!isRoot) state.matrix = control.localMatrix().then(parent.matrix);
+  if (!isRoot && isOutOfView(control, state.matrix)) return;
   state.opacity = parent.opacity * control.opacity();
   const ActiveEffects effects = activeEffects(control);
   applyColorEffects(effects, state);
@@ -90,6 +92,29 @@ void SceneRenderer::drawControl(Control& control, const DrawState& parent, bool 
   } else {
     drawContent(control, state, effects);
   }
+}
+
+bool SceneRenderer::isOutOfView(const Control& control, const Matrix& matrix) const {
+  if (control.onPaint) return false;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const RectF bounds = control.boundsRect();
+  const PointF corners[] = {
+      matrix.map({bounds.left, bounds.top}), matrix.map({bounds.right, bounds.top}),
+      matrix.map({bounds.right, bounds.bottom}), matrix.map({bounds.left, bounds.bottom})};
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  if (right > 0 && bottom > 0 && left < static_cast<float>(viewport.w) &&
+      top < static_cast<float>(viewport.h)) {
+    return false;
+  }
+  // Only a picture is known to draw nothing outside its bounds; what it holds might.
+  if (control.as<Image>() == nullptr) return false;
+  return std::none_of(control.children().begin(), control.children().end(),
+                      [](const Object* child) {
+                        return child->isControl() ||
+                               (child->isEffect() && static_cast<const Effect*>(child)->enabled);
+                      });
 }
 
 void SceneRenderer::drawContent(Control& control, const DrawState& state,
@@ -110,7 +135,7 @@ void SceneRenderer::drawContent(Control& control, const DrawState& state,
   for (const Ref<Object>& child : control.snapshotChildren()) {
     Object* object = child.get();
     if (object == nullptr) continue;
-    if (auto* childControl = object->as<Control>()) drawControl(*childControl, state, false);
+    if (object->isControl()) drawControl(static_cast<Control&>(*object), state, false);
   }
 }
 

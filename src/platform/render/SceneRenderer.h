@@ -119,6 +119,10 @@ class SceneRenderer {
   SDL_Rect coveredPixels(const Matrix& matrix, const RectF& area) const;
 
   // Traversal (SceneRenderer.cpp).
+  // A picture wholly outside the output, holding nothing that could draw elsewhere (controls,
+  // enabled effects, a paint handler): skipped with its subtree, so that a frame costs what is
+  // in view.
+  bool isOutOfView(const Control& control, const Matrix& matrix) const;
   void drawControl(Control& control, const DrawState& parent, bool isRoot);
   void drawContent(Control& control, const DrawState& state, const ActiveEffects& effects);
   // The control's own look with its glows.
