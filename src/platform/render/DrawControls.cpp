@@ -211,10 +211,9 @@ void SceneRenderer::drawText(const std::string& text, const TextSettings& settin
       snapToPixel({box.left + alignedOffset(settings.horzAlign, box.width(), width),
                    box.top + alignedOffset(settings.vertAlign, box.height(), height)},
                   state.matrix);
-  Mesh mesh;
-  addQuad(mesh, RectF::fromXYWH(topLeft.x, topLeft.y, width, height), RectF{0, 0, 1, 1},
-          state.matrix, shade(settings.fontColor, 1, state));
-  drawMesh(mesh, texture.texture);
+  const RectF area = RectF::fromXYWH(topLeft.x, topLeft.y, width, height);
+  drawTexture(texture, texture.whole(), area, area, shade(settings.fontColor, 1, state),
+              state.matrix);
 }
 
 void SceneRenderer::drawButton(const Button& button, const DrawState& state) {

@@ -47,9 +47,7 @@ void SceneRenderer::drawGlow(Control& control, const DrawState& state, const Glo
                      picture.top - halo.padding * unitsPerPixelY,
                      picture.right + halo.padding * unitsPerPixelX,
                      picture.bottom + halo.padding * unitsPerPixelY};
-    Mesh mesh;
-    addQuad(mesh, area, RectF{0, 0, 1, 1}, state.matrix, toSdlColor(glow.glowColor, opacity));
-    drawMesh(mesh, halo.texture);
+    drawTexture(halo, halo.whole(), area, area, toSdlColor(glow.glowColor, opacity), state.matrix);
     return;
   }
   const float scale = pixelScale(state.matrix);
@@ -73,16 +71,15 @@ void SceneRenderer::drawInnerGlow(Control& control, const DrawState& state,
   // A flash: the control's shape added once more in the glow colour.
   const SDL_Color color = toSdlColor(glow.glowColor, glow.opacity * state.opacity);
   const auto* image = control.as<Image>();
-  Mesh mesh;
   if (image != nullptr && !image->bitmap().isEmpty()) {
     const TextureRef silhouette =
         textures_.get(image->bitmap(), TextureVariant::Silhouette, Sampling::Nearest);
     if (!silhouette) return;
-    addClippedQuad(mesh, imageDestination(*image), RectF{0, 0, 1, 1}, image->boundsRect(),
-                   state.matrix, color);
-    drawMesh(mesh, silhouette.texture, SDL_BLENDMODE_ADD);
+    drawTexture(silhouette, silhouette.whole(), imageDestination(*image), image->boundsRect(),
+                color, state.matrix, SDL_BLENDMODE_ADD);
     return;
   }
+  Mesh mesh;
   addConvexFill(mesh, roundedRectOutline(control.boundsRect(), 0, 0, 1), state.matrix,
                 [color](PointF) { return color; });
   drawMesh(mesh, nullptr, SDL_BLENDMODE_ADD);

@@ -71,6 +71,11 @@ void addQuadIndices(Mesh& mesh, int first) {
 
 }  // namespace
 
+RectF intersection(const RectF& a, const RectF& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
 SDL_Color toSdlColor(AlphaColor color, float opacity) {
   const float alpha = std::clamp(static_cast<float>(alphaOf(color)) * opacity, 0.0f, 255.0f);
   return SDL_Color{redOf(color), greenOf(color), blueOf(color),
@@ -222,9 +227,7 @@ void addQuad(Mesh& mesh, const RectF& destination, const RectF& source, const Ma
 
 void addClippedQuad(Mesh& mesh, const RectF& destination, const RectF& source, const RectF& clip,
                     const Matrix& matrix, SDL_Color color) {
-  const RectF cut{std::max(destination.left, clip.left), std::max(destination.top, clip.top),
-                  std::min(destination.right, clip.right),
-                  std::min(destination.bottom, clip.bottom)};
+  const RectF cut = intersection(destination, clip);
   if (cut.width() <= 0 || cut.height() <= 0) return;
   if (destination.width() <= 0 || destination.height() <= 0) return;
   const auto u = [&](float x) {
@@ -234,18 +237,6 @@ void addClippedQuad(Mesh& mesh, const RectF& destination, const RectF& source, c
     return source.top + (y - destination.top) / destination.height() * source.height();
   };
   addQuad(mesh, cut, RectF{u(cut.left), v(cut.top), u(cut.right), v(cut.bottom)}, matrix, color);
-}
-
-void addTiles(Mesh& mesh, const RectF& area, float tileWidth, float tileHeight,
-              const Matrix& matrix, SDL_Color color) {
-  if (tileWidth <= 0 || tileHeight <= 0) return;
-  const RectF whole{0, 0, 1, 1};
-  for (float top = area.top; top < area.bottom; top += tileHeight) {
-    for (float left = area.left; left < area.right; left += tileWidth) {
-      addClippedQuad(mesh, RectF::fromXYWH(left, top, tileWidth, tileHeight), whole, area, matrix,
-                     color);
-    }
-  }
 }
 
 }  // namespace platform::render

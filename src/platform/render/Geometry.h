@@ -22,6 +22,9 @@ struct Mesh {
   }
 };
 
+// The common part of two rectangles (width or height <= 0 when they do not meet).
+RectF intersection(const RectF& a, const RectF& b);
+
 // Colour with straight alpha, as SDL vertices carry it.
 SDL_Color toSdlColor(AlphaColor color, float opacity);
 
@@ -60,11 +63,6 @@ void addLine(Mesh& mesh, PointF from, PointF to, float thickness, const Matrix& 
 // A textured quad: `destination` in local units shows `source` (texture coordinates 0..1).
 void addQuad(Mesh& mesh, const RectF& destination, const RectF& source, const Matrix& matrix,
              SDL_Color color);
-
-// Quads that repeat a tile of tileWidth x tileHeight from the area's top-left corner, each cut
-// to `area` (texture coordinates cut to match).
-void addTiles(Mesh& mesh, const RectF& area, float tileWidth, float tileHeight,
-              const Matrix& matrix, SDL_Color color);
 
 // A quad cut to `clip`, with its texture coordinates cut to match; nothing when outside.
 void addClippedQuad(Mesh& mesh, const RectF& destination, const RectF& source, const RectF& clip,

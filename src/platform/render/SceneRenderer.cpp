@@ -11,6 +11,8 @@ namespace {
 
 // More tiles than this in one fill are not drawn (a tiny picture over a huge area).
 constexpr float kMostTiles = 20000;
+// Pieces scaled larger than this on a side are scaled by the renderer on each copy instead.
+constexpr long kLargestScaledPiece = 2048;
 
 std::uint8_t lumaOf(AlphaColor color) {
   return static_cast<std::uint8_t>(
@@ -19,17 +21,32 @@ std::uint8_t lumaOf(AlphaColor color) {
 
 }  // namespace
 
+namespace {
+
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextEngine& text)
-    : renderer_(renderer), text_(text), textures_(renderer) {}
+    : renderer_(renderer),
+      text_(text),
+      software_(isSoftware(renderer)),
+      textures_(renderer, software_) {}
 
 SceneRenderer::~SceneRenderer() {
   if (pixelateFull_ != nullptr) SDL_DestroyTexture(pixelateFull_);
   if (pixelateSmall_ != nullptr) SDL_DestroyTexture(pixelateSmall_);
 }
 
-void SceneRenderer::draw(Control& root) {
+void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  startFrame(root, background);
   drawControl(root, DrawState{}, true);
+  cover_ = nullptr;
+  beneathCover_ = false;
   textures_.endFrame();
   text_.endFrame();
 }
@@ -37,8 +54,9 @@ void SceneRenderer::draw(Control& root) {
 SceneRenderer::ActiveEffects SceneRenderer::activeEffects(const Control& control) {
   ActiveEffects effects;
   for (Object* child : control.children()) {
-    const auto* effect = dynamic_cast<const Effect*>(child);
-    if (effect == nullptr || !effect->enabled) continue;
+    if (!child->isEffect()) continue;
+    const auto* effect = static_cast<const Effect*>(child);
+    if (!effect->enabled) continue;
     if (const auto* glow = dynamic_cast<const GlowEffect*>(effect)) effects.glow = glow;
     if (const auto* inner = dynamic_cast<const InnerGlowEffect*>(effect)) effects.innerGlow = inner;
     if (const auto* fill = dynamic_cast<const FillRGBEffect*>(effect)) effects.fillColor = fill;
@@ -64,9 +82,11 @@ void SceneRenderer::drawControl(Control& control, const DrawState& parent, bool 
   if (!control.visible()) return;
   DrawState state = parent;
   if (!isRoot) state.matrix = control.localMatrix().then(parent.matrix);
+  if (!isRoot && isOutOfView(control, state.matrix)) return;
   state.opacity = parent.opacity * control.opacity();
   const ActiveEffects effects = activeEffects(control);
   applyColorEffects(effects, state);
+  if (&control == cover_) beneathCover_ = false;
   if (effects.pixelate != nullptr && !pixelating_ && SDL_RenderTargetSupported(renderer_)) {
     drawPixelated(control, state, effects);
   } else {
@@ -74,20 +94,56 @@ void SceneRenderer::drawControl(Control& control, const DrawState& parent, bool 
   }
 }
 
+bool SceneRenderer::isOutOfView(const Control& control, const Matrix& matrix) const {
+  if (control.onPaint) return false;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const RectF bounds = control.boundsRect();
+  const PointF corners[] = {
+      matrix.map({bounds.left, bounds.top}), matrix.map({bounds.right, bounds.top}),
+      matrix.map({bounds.right, bounds.bottom}), matrix.map({bounds.left, bounds.bottom})};
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  if (right > 0 && bottom > 0 && left < static_cast<float>(viewport.w) &&
+      top < static_cast<float>(viewport.h)) {
+    return false;
+  }
+  // Only a picture is known to draw nothing outside its bounds; what it holds might.
+  if (control.as<Image>() == nullptr) return false;
+  return std::none_of(control.children().begin(), control.children().end(),
+                      [](const Object* child) {
+                        return child->isControl() ||
+                               (child->isEffect() && static_cast<const Effect*>(child)->enabled);
+                      });
+}
+
 void SceneRenderer::drawContent(Control& control, const DrawState& state,
                                 const ActiveEffects& effects) {
   const Ref<Control> alive(&control);
-  if (effects.glow != nullptr) drawGlow(control, state, *effects.glow);
-  drawOwn(control, state);
-  if (effects.innerGlow != nullptr) drawInnerGlow(control, state, *effects.innerGlow);
+  if (beneathCover_) {
+    for (const SDL_Rect& strip : border_) {
+      SDL_RenderSetClipRect(renderer_, &strip);
+      drawLook(control, state, effects);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    drawLook(control, state, effects);
+  }
   runPaintHandler(control, state);
   // A paint handler may free or move controls: walk handles, skip what is gone.
   if (!alive) return;
   for (const Ref<Object>& child : control.snapshotChildren()) {
     Object* object = child.get();
     if (object == nullptr) continue;
-    if (auto* childControl = object->as<Control>()) drawControl(*childControl, state, false);
+    if (object->isControl()) drawControl(static_cast<Control&>(*object), state, false);
   }
+}
+
+void SceneRenderer::drawLook(Control& control, const DrawState& state,
+                             const ActiveEffects& effects) {
+  if (effects.glow != nullptr) drawGlow(control, state, *effects.glow);
+  drawOwn(control, state);
+  if (effects.innerGlow != nullptr) drawInnerGlow(control, state, *effects.innerGlow);
 }
 
 void SceneRenderer::runPaintHandler(Control& control, const DrawState& state) {
@@ -157,30 +213,182 @@ void SceneRenderer::drawPicture(const Bitmap& bitmap, const RectF& source, const
                                 Sampling sampling) {
   const TextureRef texture = textures_.get(bitmap, variantFor(state.mode), sampling);
   if (!texture) return;
-  const auto width = static_cast<float>(bitmap.width());
-  const auto height = static_cast<float>(bitmap.height());
-  const RectF uv{source.left / width, source.top / height, source.right / width,
-                 source.bottom / height};
-  Mesh mesh;
-  addClippedQuad(mesh, destination, uv, clip, state.matrix, shade(colors::White, opacity, state));
-  drawMesh(mesh, texture.texture);
+  drawTexture(texture, source, destination, clip, shade(colors::White, opacity, state),
+              state.matrix);
 }
 
 void SceneRenderer::drawTiledPicture(const Bitmap& bitmap, const RectF& area,
                                      const DrawState& state) {
   if (bitmap.isEmpty() || area.width() <= 0 || area.height() <= 0) return;
-  // Small pictures go through a block of copies so that a wide area takes few quads.
+  // Small pictures go through a block of copies so that a wide area takes few copies.
   const TextureVariant variant =
       state.mode == ColorMode::Normal ? TextureVariant::TileBlock : variantFor(state.mode);
   const TextureRef texture = textures_.get(bitmap, variant, Sampling::Nearest);
   if (!texture) return;
-  const float tileWidth = static_cast<float>(bitmap.width() * texture.repeatX);
-  const float tileHeight = static_cast<float>(bitmap.height() * texture.repeatY);
-  const float tiles = std::ceil(area.width() / tileWidth) * std::ceil(area.height() / tileHeight);
-  if (tiles > kMostTiles) return;
-  Mesh mesh;
-  addTiles(mesh, area, tileWidth, tileHeight, state.matrix, shade(colors::White, 1, state));
-  drawMesh(mesh, texture.texture);
+  const auto tileWidth = static_cast<float>(texture.width);
+  const auto tileHeight = static_cast<float>(texture.height);
+  // Only the copies in view are drawn.
+  const RectF seen = intersection(area, outputInLocal(state.matrix));
+  if (seen.width() <= 0 || seen.height() <= 0) return;
+  const float firstColumn = std::floor((seen.left - area.left) / tileWidth);
+  const float firstRow = std::floor((seen.top - area.top) / tileHeight);
+  const float columns = std::ceil((seen.right - area.left) / tileWidth) - firstColumn;
+  const float rows = std::ceil((seen.bottom - area.top) / tileHeight) - firstRow;
+  if (columns * rows > kMostTiles) return;
+  const RectF whole{0, 0, tileWidth, tileHeight};
+  const SDL_Color tint = shade(colors::White, 1, state);
+  for (float row = firstRow; row < firstRow + rows; ++row) {
+    for (float column = firstColumn; column < firstColumn + columns; ++column) {
+      const RectF tile = RectF::fromXYWH(area.left + column * tileWidth,
+                                         area.top + row * tileHeight, tileWidth, tileHeight);
+      drawTexture(texture, whole, tile, seen, tint, state.matrix);
+    }
+  }
+}
+
+RectF SceneRenderer::outputInLocal(const Matrix& matrix) const {
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const Matrix toLocal = matrix.inverted();
+  const auto w = static_cast<float>(viewport.w);
+  const auto h = static_cast<float>(viewport.h);
+  const PointF corners[] = {toLocal.map({0, 0}), toLocal.map({w, 0}), toLocal.map({w, h}),
+                            toLocal.map({0, h})};
+  RectF bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const PointF& p : corners) {
+    bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+              std::max(bounds.bottom, p.y)};
+  }
+  return bounds;
+}
+
+void SceneRenderer::drawTexture(const TextureRef& texture, const RectF& source,
+                                const RectF& destination, const RectF& clip, SDL_Color tint,
+                                const Matrix& matrix, SDL_BlendMode blend) {
+  if (source.width() <= 0 || source.height() <= 0) return;
+  const RectF seen = intersection(intersection(destination, clip), outputInLocal(matrix));
+  if (seen.width() <= 0 || seen.height() <= 0) return;
+  // Texture pixels -> local units along each axis.
+  const float unitsX = destination.width() / source.width();
+  const float unitsY = destination.height() / source.height();
+  for (TexturePiece& piece : *texture.pieces) {
+    if (piece.texture == nullptr) continue;
+    const RectF area = intersection(
+        source, RectF::fromXYWH(static_cast<float>(piece.area.x), static_cast<float>(piece.area.y),
+                                static_cast<float>(piece.area.width),
+                                static_cast<float>(piece.area.height)));
+    if (area.width() <= 0 || area.height() <= 0) continue;
+    const RectF pieceDestination{destination.left + (area.left - source.left) * unitsX,
+                                 destination.top + (area.top - source.top) * unitsY,
+                                 destination.left + (area.right - source.left) * unitsX,
+                                 destination.top + (area.bottom - source.top) * unitsY};
+    const RectF pieceSource = RectF{area.left - static_cast<float>(piece.area.x),
+                                    area.top - static_cast<float>(piece.area.y),
+                                    area.right - static_cast<float>(piece.area.x),
+                                    area.bottom - static_cast<float>(piece.area.y)};
+    const SDL_BlendMode pieceBlend =
+        blend == SDL_BLENDMODE_BLEND && piece.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : blend;
+    drawPiece(texture, piece, pieceSource, pieceDestination, seen, tint, matrix, pieceBlend);
+  }
+}
+
+void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, const RectF& source,
+                              const RectF& destination, const RectF& seen, SDL_Color tint,
+                              const Matrix& matrix, SDL_BlendMode blend) {
+  const bool axisAligned = matrix.m12 == 0 && matrix.m21 == 0 && matrix.m11 > 0 && matrix.m22 > 0;
+  if (!axisAligned) {
+    const auto width = static_cast<float>(piece.area.width);
+    const auto height = static_cast<float>(piece.area.height);
+    const RectF uv{source.left / width, source.top / height, source.right / width,
+                   source.bottom / height};
+    Mesh mesh;
+    addClippedQuad(mesh, destination, uv, seen, matrix, tint);
+    drawMesh(mesh, piece.texture, blend);
+    return;
+  }
+  SDL_Rect from{};
+  SDL_Rect to{};
+  SDL_Texture* copied = piece.texture;
+  if (software_ && texture.sampling == Sampling::Nearest) {
+    copied = scaledCopy(texture, piece, source, destination, seen, matrix, from, to);
+  } else if (!plainCopy(source, destination, seen, matrix, from, to)) {
+    return;
+  }
+  if (copied == nullptr) return;
+  SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(copied, tint.a);
+  SDL_SetTextureBlendMode(copied, blend);
+  SDL_RenderCopy(renderer_, copied, &from, &to);
+}
+
+SDL_Texture* SceneRenderer::scaledCopy(const TextureRef& texture, TexturePiece& piece,
+                                       const RectF& source, const RectF& destination,
+                                       const RectF& seen, const Matrix& matrix, SDL_Rect& from,
+                                       SDL_Rect& to) {
+  // The whole piece at its output size, placed on whole output pixels; the seen part of it is
+  // copied as it is.
+  const float pixelsPerTexelX = matrix.m11 * destination.width() / source.width();
+  const float pixelsPerTexelY = matrix.m22 * destination.height() / source.height();
+  const PointF origin = matrix.map({destination.left, destination.top});
+  const long left = std::lround(origin.x - source.left * pixelsPerTexelX);
+  const long top = std::lround(origin.y - source.top * pixelsPerTexelY);
+  const long width = std::lround(static_cast<float>(piece.area.width) * pixelsPerTexelX);
+  const long height = std::lround(static_cast<float>(piece.area.height) * pixelsPerTexelY);
+  if (width <= 0 || height <= 0 || width > kLargestScaledPiece || height > kLargestScaledPiece) {
+    return plainCopy(source, destination, seen, matrix, from, to) ? piece.texture : nullptr;
+  }
+  const RectF cut = intersection(destination, seen);
+  const PointF cutTopLeft = matrix.map({cut.left, cut.top});
+  const PointF cutBottomRight = matrix.map({cut.right, cut.bottom});
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const long x0 = std::max({std::lround(cutTopLeft.x), left, 0L});
+  const long y0 = std::max({std::lround(cutTopLeft.y), top, 0L});
+  const long x1 = std::min({std::lround(cutBottomRight.x), left + width, long{viewport.w}});
+  const long y1 = std::min({std::lround(cutBottomRight.y), top + height, long{viewport.h}});
+  if (x1 <= x0 || y1 <= y0) return nullptr;
+  const bool unscaled = width == piece.area.width && height == piece.area.height;
+  SDL_Texture* scaled = unscaled ? piece.texture
+                                 : textures_.scaledPiece(texture, piece, static_cast<int>(width),
+                                                         static_cast<int>(height));
+  from = {static_cast<int>(x0 - left), static_cast<int>(y0 - top), static_cast<int>(x1 - x0),
+          static_cast<int>(y1 - y0)};
+  to = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+        static_cast<int>(y1 - y0)};
+  return scaled;
+}
+
+bool SceneRenderer::plainCopy(const RectF& source, const RectF& destination, const RectF& seen,
+                              const Matrix& matrix, SDL_Rect& from, SDL_Rect& to) const {
+  // The seen part in texture pixels, widened to whole pixels, then placed exactly where those
+  // pixels land in the output; only what still overhangs the output is cut there.
+  const float pixelsX = source.width() / destination.width();
+  const float pixelsY = source.height() / destination.height();
+  const RectF cut = intersection(destination, seen);
+  if (cut.width() <= 0 || cut.height() <= 0) return false;
+  constexpr float kSlack = 1e-3f;
+  const float left = std::floor(source.left + (cut.left - destination.left) * pixelsX + kSlack);
+  const float top = std::floor(source.top + (cut.top - destination.top) * pixelsY + kSlack);
+  const float right = std::ceil(source.left + (cut.right - destination.left) * pixelsX - kSlack);
+  const float bottom = std::ceil(source.top + (cut.bottom - destination.top) * pixelsY - kSlack);
+  const auto outX = [&](float pixel) {
+    return std::lround(matrix.map({destination.left + (pixel - source.left) / pixelsX, 0}).x);
+  };
+  const auto outY = [&](float pixel) {
+    return std::lround(matrix.map({0, destination.top + (pixel - source.top) / pixelsY}).y);
+  };
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const long x0 = std::max(outX(left), 0L);
+  const long y0 = std::max(outY(top), 0L);
+  const long x1 = std::min(outX(right), static_cast<long>(viewport.w));
+  const long y1 = std::min(outY(bottom), static_cast<long>(viewport.h));
+  if (x1 <= x0 || y1 <= y0 || right <= left || bottom <= top) return false;
+  from = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+          static_cast<int>(bottom - top)};
+  to = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+        static_cast<int>(y1 - y0)};
+  return true;
 }
 
 }  // namespace platform::render

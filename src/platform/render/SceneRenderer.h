@@ -2,8 +2,10 @@
 //
 // Each visible control is drawn in its parent's order (later = on top) with its absolute
 // matrix (position, rotation about its centre, scale from its top-left corner) and the product
-// of its ancestors' opacities applied per drawn element. Shapes, pictures and text are triangle
-// meshes; pictures use nearest-neighbour sampling so that scaled level art stays crisp.
+// of its ancestors' opacities applied per drawn element. Shapes are triangle meshes; pictures
+// and text are cut to the output and drawn as plain copies when unrotated (a software renderer
+// fills triangles far more slowly than it copies), as meshes otherwise; pictures use
+// nearest-neighbour sampling so that scaled level art stays crisp.
 // Effects are cheap approximations: glow as a soft halo, inner glow as an additive flash, fill
 // colour and monochrome as colour modes of the subtree, pixelate through small render targets.
 #pragma once
@@ -11,6 +13,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Types.h"
@@ -52,9 +55,11 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Draws `root` and its subtree, root's top-left corner at the output's origin (the root's own
-  // position, rotation and scale are not applied), running paint handlers in z-order. Neither
-  // clears nor presents. Frees cached textures that were not drawn for a while.
-  void draw(Control& root);
+  // position, rotation and scale are not applied), running paint handlers in z-order. First
+  // clears the output to `background`, if given, unless an opaque picture covers it; what such a
+  // picture hides is not drawn. Does not present. Frees cached textures that were not drawn for
+  // a while.
+  void draw(Control& root, std::optional<SDL_Color> background = std::nullopt);
   void setPaintGuard(PaintGuard guard) { paintGuard_ = std::move(guard); }
 
   SDL_Renderer* sdl() const { return renderer_; }
@@ -68,6 +73,11 @@ class SceneRenderer {
   void drawPicture(const Bitmap& bitmap, const RectF& source, const RectF& destination,
                    const RectF& clip, float opacity, const DrawState& state, Sampling sampling);
   void drawTiledPicture(const Bitmap& bitmap, const RectF& area, const DrawState& state);
+  // Part `source` (texture pixels) of a texture over `destination` (local units), cut to `clip`
+  // and to the output; pieces out of view are not drawn, axis-aligned ones are plain copies.
+  void drawTexture(const TextureRef& texture, const RectF& source, const RectF& destination,
+                   const RectF& clip, SDL_Color tint, const Matrix& matrix,
+                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
  private:
   struct ActiveEffects {
@@ -78,11 +88,45 @@ class SceneRenderer {
     const PixelateEffect* pixelate = nullptr;
   };
   static ActiveEffects activeEffects(const Control& control);
+
+  // The output's area in local units (the bounds of its corners mapped back).
+  RectF outputInLocal(const Matrix& matrix) const;
+  void drawPiece(const TextureRef& texture, TexturePiece& piece, const RectF& source,
+                 const RectF& destination, const RectF& seen, SDL_Color tint, const Matrix& matrix,
+                 SDL_BlendMode blend);
+  // A software renderer's copy of a piece: the piece kept at its output size, copied unscaled.
+  // Sets the pixels to copy and gives the texture to copy them from (nullptr: nothing).
+  SDL_Texture* scaledCopy(const TextureRef& texture, TexturePiece& piece, const RectF& source,
+                          const RectF& destination, const RectF& seen, const Matrix& matrix,
+                          SDL_Rect& from, SDL_Rect& to);
+  // The whole texture pixels and output pixels of an unrotated copy of `source` over the seen
+  // part of `destination`; false when nothing of it lands in the output.
+  bool plainCopy(const RectF& source, const RectF& destination, const RectF& seen,
+                 const Matrix& matrix, SDL_Rect& from, SDL_Rect& to) const;
   static void applyColorEffects(const ActiveEffects& effects, DrawState& state);
 
+  // Opaque covers (Occlusion.cpp). A cover is a control whose own look is opaque over most of
+  // the output: what is drawn before it shows only in the border it leaves.
+  struct Cover {
+    Control* control = nullptr;
+    SDL_Rect pixels{};  // the output pixels it hides
+  };
+  // Finds this frame's cover and clears the output (or only its border) to `background`.
+  void startFrame(Control& root, std::optional<SDL_Color> background);
+  Cover findCover(Control& control, const DrawState& parent, bool isRoot, int depth);
+  SDL_Rect opaquePixels(Control& control, const DrawState& state);
+  bool isOpaquePicture(const Bitmap& bitmap, TextureVariant variant);
+  SDL_Rect coveredPixels(const Matrix& matrix, const RectF& area) const;
+
   // Traversal (SceneRenderer.cpp).
+  // A picture wholly outside the output, holding nothing that could draw elsewhere (controls,
+  // enabled effects, a paint handler): skipped with its subtree, so that a frame costs what is
+  // in view.
+  bool isOutOfView(const Control& control, const Matrix& matrix) const;
   void drawControl(Control& control, const DrawState& parent, bool isRoot);
   void drawContent(Control& control, const DrawState& state, const ActiveEffects& effects);
+  // The control's own look with its glows.
+  void drawLook(Control& control, const DrawState& state, const ActiveEffects& effects);
   void runPaintHandler(Control& control, const DrawState& state);
 
   // Own look of each kind of control (DrawControls.cpp).
@@ -112,8 +156,12 @@ class SceneRenderer {
 
   SDL_Renderer* renderer_;
   TextEngine& text_;
+  bool software_;  // copies scale pixel by pixel: pieces are kept at their output size
   TextureCache textures_;
   PaintGuard paintGuard_;
+  Control* cover_ = nullptr;      // this frame's cover
+  std::vector<SDL_Rect> border_;  // the output it leaves uncovered
+  bool beneathCover_ = false;     // the cover is still to come: looks show only in the border
   bool pixelating_ = false;
   SDL_Texture* pixelateFull_ = nullptr;
   SDL_Texture* pixelateSmall_ = nullptr;

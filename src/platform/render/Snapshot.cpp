@@ -29,11 +29,9 @@ SurfacePtr drawToSurface(Control& root, int width, int height) {
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
       SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) return nullptr;
-  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
-  SDL_RenderClear(renderer.get());
   {
     SceneRenderer scene(renderer.get(), sharedTextEngine());
-    scene.draw(root);
+    scene.draw(root, SDL_Color{0, 0, 0, 0});
     SDL_RenderPresent(renderer.get());
   }
   return surface;

@@ -125,44 +125,93 @@ Bitmap makeVariant(const Bitmap& source, TextureVariant variant, int* repeatX, i
   return source;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool keepPixels)
+    : renderer_(renderer), keepPixels_(keepPixels) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.ref.texture);
+  for (auto& [key, entry] : entries_) release(entry);
 }
 
 TextureRef TextureCache::get(const Bitmap& bitmap, TextureVariant variant, Sampling sampling) {
   if (bitmap.isEmpty()) return {};
   Entry& entry = entries_[Key{bitmap.pixelsId(), variant, sampling}];
   entry.lastFrame = frame_;
-  const bool current = entry.ref.texture != nullptr && entry.version == bitmap.version() &&
+  const bool current = entry.ref && entry.version == bitmap.version() &&
                        entry.sourceWidth == bitmap.width() && entry.sourceHeight == bitmap.height();
   if (current || upload(entry, bitmap, variant, sampling)) return entry.ref;
   return {};
 }
 
+namespace {
+
+// Whether every pixel of an area is transparent, and whether every one is opaque.
+struct Coverage {
+  bool empty = true;
+  bool opaque = true;
+};
+
+Coverage coverageOf(const Bitmap& pixels, const RectI& area) {
+  Coverage coverage;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * pixels.width();
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const std::uint32_t alpha = row[x] >> 24;
+      coverage.empty = coverage.empty && alpha == 0;
+      coverage.opaque = coverage.opaque && alpha == 0xFF;
+    }
+  }
+  return coverage;
+}
+
+// The areas a picture is cut into: one when it is small or smoothly sampled.
+std::vector<RectI> piecesOf(int width, int height, Sampling sampling) {
+  if (sampling == Sampling::Linear || (width <= kPieceSize && height <= kPieceSize)) {
+    return {RectI{0, 0, width, height}};
+  }
+  std::vector<RectI> areas;
+  for (int y = 0; y < height; y += kPieceSize) {
+    for (int x = 0; x < width; x += kPieceSize) {
+      areas.push_back({x, y, std::min(kPieceSize, width - x), std::min(kPieceSize, height - y)});
+    }
+  }
+  return areas;
+}
+
+}  // namespace
+
 bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant variant,
                           Sampling sampling) {
+  release(entry);
   TextureRef ref;
   const Bitmap pixels = makeVariant(bitmap, variant, &ref.repeatX, &ref.repeatY);
+  ref.sampling = sampling;
   ref.width = pixels.width();
   ref.height = pixels.height();
   ref.padding = variant == TextureVariant::Halo ? kHaloPadding : 0;
-  const bool sameSize = entry.ref.texture != nullptr && entry.ref.width == ref.width &&
-                        entry.ref.height == ref.height;
-  if (sameSize) {
-    ref.texture = entry.ref.texture;
-  } else {
-    SDL_DestroyTexture(entry.ref.texture);
-    entry.ref = {};
-    ref.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    ref.width, ref.height);
-    if (ref.texture == nullptr) return false;
-    SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(
-        ref.texture, sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  for (const RectI& area : piecesOf(ref.width, ref.height, sampling)) {
+    const Coverage coverage = coverageOf(pixels, area);
+    TexturePiece piece{nullptr, area, coverage.opaque};
+    if (!coverage.empty) {
+      piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, area.width, area.height);
+      if (piece.texture == nullptr) {
+        release(entry);
+        return false;
+      }
+      SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(piece.texture, sampling == Sampling::Nearest ? SDL_ScaleModeNearest
+                                                                           : SDL_ScaleModeLinear);
+      const std::uint32_t* first =
+          pixels.data() + static_cast<std::ptrdiff_t>(area.y) * ref.width + area.x;
+      SDL_UpdateTexture(piece.texture, nullptr, first, ref.width * 4);
+    }
+    entry.pieces.push_back(piece);
   }
-  SDL_UpdateTexture(ref.texture, nullptr, pixels.data(), ref.width * 4);
+  ref.pieces = &entry.pieces;
+  if (keepPixels_) {
+    entry.pixels = pixels;
+    ref.pixels = &entry.pixels;
+  }
   entry.ref = ref;
   entry.version = bitmap.version();
   entry.sourceWidth = bitmap.width();
@@ -170,16 +219,59 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
   return true;
 }
 
+SDL_Texture* TextureCache::scaledPiece(const TextureRef& texture, TexturePiece& piece, int width,
+                                       int height) {
+  if (piece.scaled != nullptr && piece.scaledWidth == width && piece.scaledHeight == height) {
+    return piece.scaled;
+  }
+  if (piece.scaled != nullptr) SDL_DestroyTexture(piece.scaled);
+  piece.scaled = nullptr;
+  if (width <= 0 || height <= 0 || texture.pixels == nullptr) return nullptr;
+  SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, width, height);
+  if (scaled == nullptr) return nullptr;
+  // Each output pixel takes the picture pixel under its centre.
+  const RectI& area = piece.area;
+  std::vector<int> columns(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    columns[x] = area.x + std::min(area.width - 1, (2 * x + 1) * area.width / (2 * width));
+  }
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const int row = area.y + std::min(area.height - 1, (2 * y + 1) * area.height / (2 * height));
+    const std::uint32_t* in =
+        texture.pixels->data() + static_cast<std::ptrdiff_t>(row) * texture.width;
+    std::uint32_t* line = out.data() + static_cast<std::ptrdiff_t>(y) * width;
+    for (int x = 0; x < width; ++x) line[x] = in[columns[x]];
+  }
+  SDL_UpdateTexture(scaled, nullptr, out.data(), width * 4);
+  piece.scaled = scaled;
+  piece.scaledWidth = width;
+  piece.scaledHeight = height;
+  return scaled;
+}
+
+void TextureCache::release(Entry& entry) {
+  for (const TexturePiece& piece : entry.pieces) {
+    if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+    if (piece.scaled != nullptr) SDL_DestroyTexture(piece.scaled);
+  }
+  entry.pieces.clear();
+  entry.pixels = {};
+  entry.ref = {};
+}
+
 void TextureCache::endFrame() {
   ++frame_;
-  std::erase_if(entries_, [this](const auto& item) {
-    const Entry& entry = item.second;
-    if (frame_ - entry.lastFrame < kUnusedFramesBeforeFree && entry.ref.texture != nullptr) {
-      return false;
+  for (auto item = entries_.begin(); item != entries_.end();) {
+    Entry& entry = item->second;
+    if (frame_ - entry.lastFrame < kUnusedFramesBeforeFree && entry.ref) {
+      ++item;
+      continue;
     }
-    SDL_DestroyTexture(entry.ref.texture);
-    return true;
-  });
+    release(entry);
+    item = entries_.erase(item);
+  }
 }
 
 }  // namespace platform::render

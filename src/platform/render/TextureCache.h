@@ -1,4 +1,14 @@
 // Pictures uploaded as SDL textures, kept while they are drawn, re-uploaded when they change.
+//
+// A software renderer scales a picture pixel by pixel on every copy, several times slower than it
+// copies: for it, a nearest-sampled piece drawn scaled is kept scaled to its output size, so that
+// each frame copies it unscaled.
+//
+// A picture larger than a piece on either side, drawn with nearest sampling, is cut into pieces
+// at upload: a wholly transparent piece gets no texture and is never drawn, a wholly opaque one
+// is drawn without blending, and only the pieces in view are drawn at all (a plane's picture is
+// the whole level, mostly see-through). Smoothly sampled pictures stay whole, so that sampling
+// never shows a seam.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -6,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Bitmap.h"
 
@@ -24,15 +35,29 @@ enum class Sampling { Nearest, Linear };
 
 inline constexpr int kHaloPadding = 6;
 inline constexpr int kTileBlockSize = 128;
+inline constexpr int kPieceSize = 128;
+
+// One piece of an uploaded picture.
+struct TexturePiece {
+  SDL_Texture* texture = nullptr;  // nullptr: every pixel of the piece is transparent
+  RectI area;                      // in the uploaded picture's pixels
+  bool opaque = false;             // every pixel of the piece is opaque
+  SDL_Texture* scaled = nullptr;   // the piece at the output size it was last drawn at
+  int scaledWidth = 0;
+  int scaledHeight = 0;
+};
 
 struct TextureRef {
-  SDL_Texture* texture = nullptr;
-  int width = 0;  // texture pixels
+  std::vector<TexturePiece>* pieces = nullptr;  // valid until the cache's next endFrame
+  const Bitmap* pixels = nullptr;               // the uploaded picture
+  Sampling sampling = Sampling::Nearest;
+  int width = 0;  // uploaded picture's pixels
   int height = 0;
   int padding = 0;  // Halo: pixels added on each side
   int repeatX = 1;  // TileBlock: copies of the picture across and down
   int repeatY = 1;
-  explicit operator bool() const { return texture != nullptr; }
+  explicit operator bool() const { return pieces != nullptr; }
+  RectF whole() const { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
 };
 
 // The picture a variant is made from (exposed for tests of the variants).
@@ -41,7 +66,8 @@ Bitmap makeVariant(const Bitmap& source, TextureVariant variant, int* repeatX = 
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer);
+  // `keepPixels`: keep each uploaded picture, for scaled pieces (a software renderer).
+  TextureCache(SDL_Renderer* renderer, bool keepPixels);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -49,6 +75,10 @@ class TextureCache {
   // The texture of a picture in a variant; empty for an empty picture or when the renderer
   // cannot hold it.
   TextureRef get(const Bitmap& bitmap, TextureVariant variant, Sampling sampling);
+
+  // A nearest-sampled piece of `texture` scaled to width x height pixels, made on first use and
+  // kept with the piece; nullptr when it cannot be made.
+  SDL_Texture* scaledPiece(const TextureRef& texture, TexturePiece& piece, int width, int height);
 
   // Frees textures of pictures not drawn for a while (called once per frame).
   void endFrame();
@@ -58,14 +88,18 @@ class TextureCache {
   using Key = std::tuple<std::uintptr_t, TextureVariant, Sampling>;
   struct Entry {
     TextureRef ref;
+    Bitmap pixels;
+    std::vector<TexturePiece> pieces;
     std::uint64_t version = 0;
     int sourceWidth = 0;
     int sourceHeight = 0;
     std::uint64_t lastFrame = 0;
   };
   bool upload(Entry& entry, const Bitmap& bitmap, TextureVariant variant, Sampling sampling);
+  static void release(Entry& entry);
 
   SDL_Renderer* renderer_;
+  bool keepPixels_;
   std::map<Key, Entry> entries_;
   std::uint64_t frame_ = 0;
 };

@@ -117,6 +117,7 @@ class Control : public Object {
   std::optional<float> property(std::string_view path) const override;
   bool setProperty(std::string_view path, float value) override;
   void park() override;
+  bool isControl() const override { return true; }
 
  protected:
   void childrenChanged() override;

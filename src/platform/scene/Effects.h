@@ -18,6 +18,7 @@ class Effect : public Object {
   // When set, `enabled` follows the pointer-over state of the parent control.
   bool triggerOnMouseOver = false;
   void park() override;  // disables it
+  bool isEffect() const override { return true; }
 };
 
 class InnerGlowEffect : public Effect {

@@ -92,6 +92,10 @@ class Object {
   // Called when a pinned object is parked by destroy() or deleteChildren().
   virtual void park();
 
+  // Kind tests without a type test, for loops over every object of a scene in every frame.
+  virtual bool isControl() const { return false; }
+  virtual bool isEffect() const { return false; }
+
  protected:
   // Hooks for subclasses: a child was added or removed (re-alignment, caches).
   virtual void childrenChanged() {}

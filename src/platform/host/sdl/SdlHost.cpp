@@ -274,10 +274,14 @@ void SdlHost::dispatchFinger(Application& app, const SDL_TouchFingerEvent& finge
 
 void SdlHost::drawScene(Application& app) {
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  constexpr SDL_Color kBlack{0, 0, 0, 255};
   scene_->setPaintGuard([&app](const std::function<void()>& paint) { app.guarded(paint); });
-  if (Form* form = app.mainForm()) scene_->draw(*form);
+  if (Form* form = app.mainForm()) {
+    scene_->draw(*form, kBlack);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
+    SDL_RenderClear(renderer_);
+  }
 }
 
 void SdlHost::drawFrame(Application& app) {

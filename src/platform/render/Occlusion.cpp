@@ -1,0 +1,143 @@
+// What an opaque picture over most of the output hides: the sky of a level covers the window but
+// for a thin border, so the clear and everything drawn before the sky are drawn only in that
+// border.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/SceneRenderer.h"
+
+namespace platform::render {
+
+namespace {
+
+// Covers are looked for this deep in the tree only (the window, its play area, the play area's
+// layers and their pictures), so that looking costs next to nothing however many objects a
+// level places.
+constexpr int kCoverDepth = 3;
+// A smaller cover saves less than drawing what lies beneath it once per border strip costs.
+constexpr long kLeastCoverShare = 2;  // the cover's area is at least 1 / this of the output's
+
+bool isOpaque(AlphaColor color) {
+  return alphaOf(color) == 0xFF;
+}
+
+long areaOf(const SDL_Rect& rect) {
+  return static_cast<long>(rect.w) * rect.h;
+}
+
+}  // namespace
+
+SDL_Rect SceneRenderer::coveredPixels(const Matrix& matrix, const RectF& area) const {
+  if (matrix.m12 != 0 || matrix.m21 != 0) return {};
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const PointF a = matrix.map({area.left, area.top});
+  const PointF b = matrix.map({area.right, area.bottom});
+  // Only the output pixels wholly inside the area.
+  const int left = std::max(static_cast<int>(std::ceil(std::min(a.x, b.x))), 0);
+  const int top = std::max(static_cast<int>(std::ceil(std::min(a.y, b.y))), 0);
+  const int right = std::min(static_cast<int>(std::floor(std::max(a.x, b.x))), viewport.w);
+  const int bottom = std::min(static_cast<int>(std::floor(std::max(a.y, b.y))), viewport.h);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+bool SceneRenderer::isOpaquePicture(const Bitmap& bitmap, TextureVariant variant) {
+  const TextureRef texture = textures_.get(bitmap, variant, Sampling::Nearest);
+  if (!texture) return false;
+  return std::all_of(texture.pieces->begin(), texture.pieces->end(), [](const TexturePiece& piece) {
+    return piece.texture != nullptr && piece.opaque;
+  });
+}
+
+SDL_Rect SceneRenderer::opaquePixels(Control& control, const DrawState& state) {
+  if (state.opacity < 1 || state.mode != ColorMode::Normal) return {};
+  if (const auto* form = control.as<Form>()) {
+    return isOpaque(form->fill) ? coveredPixels(state.matrix, form->boundsRect()) : SDL_Rect{};
+  }
+  if (const auto* image = control.as<Image>()) {
+    const bool tiled = image->wrapMode == ImageWrapMode::Tile;
+    const RectF area =
+        tiled ? image->boundsRect() : intersection(imageDestination(*image), image->boundsRect());
+    const TextureVariant variant = tiled ? TextureVariant::TileBlock : TextureVariant::Plain;
+    return isOpaquePicture(image->bitmap(), variant) ? coveredPixels(state.matrix, area)
+                                                     : SDL_Rect{};
+  }
+  const auto* rectangle = control.as<Rectangle>();
+  if (rectangle == nullptr || rectangle->as<RoundRect>() != nullptr ||
+      rectangle->as<CalloutRectangle>() != nullptr || rectangle->xRadius > 0 ||
+      rectangle->yRadius > 0) {
+    return {};
+  }
+  const Brush& fill = rectangle->fill;
+  const bool opaque =
+      (fill.kind == BrushKind::Solid && isOpaque(fill.color)) ||
+      (fill.kind == BrushKind::Bitmap && fill.bitmapWrap == BitmapWrapMode::Tile &&
+       isOpaquePicture(fill.bitmap, TextureVariant::TileBlock)) ||
+      (fill.kind == BrushKind::Bitmap && fill.bitmapWrap == BitmapWrapMode::TileStretch &&
+       isOpaquePicture(fill.bitmap, TextureVariant::Plain));
+  if (!opaque) return {};
+  // The fill covers the rectangle inset by half the stroke (drawn over it later, whatever its
+  // colour).
+  const StrokeBrush& stroke = rectangle->stroke;
+  const float inset =
+      stroke.kind != BrushKind::None && stroke.thickness > 0 ? stroke.thickness / 2 : 0;
+  const RectF bounds = rectangle->boundsRect();
+  return coveredPixels(state.matrix, RectF{bounds.left + inset, bounds.top + inset,
+                                           bounds.right - inset, bounds.bottom - inset});
+}
+
+SceneRenderer::Cover SceneRenderer::findCover(Control& control, const DrawState& parent,
+                                              bool isRoot, int depth) {
+  if (!control.visible()) return {};
+  DrawState state = parent;
+  if (!isRoot) state.matrix = control.localMatrix().then(parent.matrix);
+  state.opacity = parent.opacity * control.opacity();
+  const ActiveEffects effects = activeEffects(control);
+  applyColorEffects(effects, state);
+  const bool plain = effects.glow == nullptr && effects.innerGlow == nullptr &&
+                     effects.pixelate == nullptr && !control.onPaint;
+  Cover cover;
+  if (plain) cover = {&control, opaquePixels(control, state)};
+  if (depth >= kCoverDepth || effects.pixelate != nullptr) return cover;
+  // The largest cover hides the most; between equals, the later one in drawing order.
+  for (Object* child : control.children()) {
+    if (auto* childControl = child->as<Control>()) {
+      const Cover found = findCover(*childControl, state, false, depth + 1);
+      if (found.control != nullptr && areaOf(found.pixels) >= areaOf(cover.pixels)) cover = found;
+    }
+  }
+  return cover;
+}
+
+void SceneRenderer::startFrame(Control& root, std::optional<SDL_Color> background) {
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const Cover cover = findCover(root, DrawState{}, true, 0);
+  border_.clear();
+  cover_ = nullptr;
+  if (cover.control != nullptr && areaOf(cover.pixels) > 0 &&
+      areaOf(cover.pixels) * kLeastCoverShare >= areaOf(viewport)) {
+    cover_ = cover.control;
+    const SDL_Rect& c = cover.pixels;
+    const SDL_Rect strips[] = {{0, 0, viewport.w, c.y},
+                               {0, c.y + c.h, viewport.w, viewport.h - c.y - c.h},
+                               {0, c.y, c.x, c.h},
+                               {c.x + c.w, c.y, viewport.w - c.x - c.w, c.h}};
+    for (const SDL_Rect& strip : strips) {
+      if (strip.w > 0 && strip.h > 0) border_.push_back(strip);
+    }
+  }
+  beneathCover_ = cover_ != nullptr;
+  if (!background) return;
+  SDL_SetRenderDrawColor(renderer_, background->r, background->g, background->b, background->a);
+  if (cover_ == nullptr) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& strip : border_) SDL_RenderFillRect(renderer_, &strip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace platform::render
