@@ -54,6 +54,12 @@ std::vector<std::string> check(const std::vector<levelc::CompiledLevel>& levels,
     return levelcheck::PictureSize{picture->width(), picture->height()};
   };
   lookups.level = [&](const std::string& name) { return byName.count(name) > 0; };
+  lookups.tops = [&](const std::string& name) -> std::optional<levelcheck::ColumnTops> {
+    const art::Canvas* picture = pictures.picture(name);
+    if (picture == nullptr) return std::nullopt;
+    return levelcheck::columnTops(picture->width(), picture->height(),
+                                  [&](int x, int y) { return picture->at(x, y).a; });
+  };
   std::vector<std::string> faults;
   for (const auto& [name, level] : byName)
     for (const std::string& f : levelcheck::checkLevel(level, lookups))
