@@ -181,6 +181,28 @@ TEST(LevelcSource, AnElementRestsOnItsCellAndTheHeroStartsAboveHisCell) {
   EXPECT_TRUE(level.plan2.width() == 0);
 }
 
+// The back plane is drawn half a tile higher than the front one: its last row of tiles is laid
+// again under its picture, so nothing behind shows along its bottom edge.
+TEST(LevelcSource, TheBackPlaneContinuesBelowItsPicture) {
+  levelc::PictureFolder pictures = testPictures();
+  std::string text = testSource();
+  text += "plan2:\n";
+  for (int r = 0; r < 12; ++r) text += std::string(24, '.') + "\n";
+  text += std::string(24, '.') + "\n" + std::string(20, '#') + "....\nend\n";
+  const levelc::CompiledLevel level = compile(text, pictures);
+  ASSERT_EQ(level.skirt2.width(), level.plan2.width());
+  ASSERT_EQ(level.skirt2.height(), 32);
+  for (int x : {0, 300, 639, 640, 700})
+    EXPECT_EQ(level.skirt2.at(x, 5), level.plan2.at(x, 14 * 32 - 32 + 5)) << x;
+  EXPECT_EQ(level.skirt2.at(700, 5).a, 0) << "a pit stays open";
+  const json& decor = level.level["decorElement"];
+  ASSERT_EQ(decor.size(), 1u);
+  EXPECT_EQ(decor[0]["image"], "test_plan2_skirt.png");
+  EXPECT_EQ(level.level["niveau2"]["decor"], "0:15:0");  // top on the picture's bottom line
+  EXPECT_EQ(level.level["niveau"]["decor"], "");
+  EXPECT_NE(pictures.picture("test_plan2_skirt"), nullptr);
+}
+
 TEST(LevelcSource, FaultsOfASourceAreNamed) {
   struct Case {
     std::string text;

@@ -291,18 +291,21 @@ Canvas spikes() {
   return c;
 }
 
-// Foliage that hides a secret passage until the hero walks in.
+// Foliage that hides a secret passage until the hero walks in. It fills its whole picture,
+// so that set at the hollow's mouth (5 cells wide, 2 high, under a roof of earth) nothing of
+// the hollow shows through; only its top edge is ragged, where the roof hides it.
 Canvas foliageMask() {
-  Canvas c(128, 96);
-  art::Mask m(128, 96);
-  art::fillRect(m, 8, 8, 112, 80);
+  constexpr int kWidth = 176, kHeight = 96;
+  Canvas c(kWidth, kHeight);
+  art::Mask m(kWidth, kHeight);
+  art::fillRect(m, 0, 10, kWidth, kHeight - 10);
   art::Random random(12);
-  for (int i = 0; i < 26; ++i)
-    art::fillCircle(m, {random.range(8, 120), random.range(8, 88)}, random.range(9, 16));
+  for (int x = 6; x < kWidth; x += 14)
+    art::fillCircle(m, {static_cast<float>(x) + random.range(-3, 3), 12}, random.range(7, 11));
   art::paintShaded(c, m, art::palette::leaf, {3, 4, false});
-  for (int i = 0; i < 30; ++i) {
-    const Vec2 p{random.range(10, 118), random.range(10, 86)};
-    art::Mask tuft(128, 96);
+  for (int i = 0; i < 44; ++i) {
+    const Vec2 p{random.range(6, kWidth - 6.0f), random.range(10, kHeight - 6.0f)};
+    art::Mask tuft(kWidth, kHeight);
     art::fillCircle(tuft, p, random.range(3, 6));
     art::paintShaded(c, tuft,
                      {art::palette::leaf.dark, art::palette::leaf.shadow, art::palette::leaf.base,

@@ -75,12 +75,14 @@ bool write(const levelc::CompiledLevel& level, const Options& o) {
   json << level.level.dump(2) << "\n";
   if (!json) return false;
   std::string error;
-  for (int plane : {1, 2}) {
-    const art::Canvas& picture = plane == 1 ? level.plan1 : level.plan2;
-    if (picture.width() == 0) continue;
-    const auto file = std::filesystem::path(o.levelArtDir) /
-                      (levelc::planePictureName(level.name, plane) + ".png");
-    if (!art::savePng(picture, file.string(), &error)) {
+  const std::pair<std::string, const art::Canvas*> pictures[] = {
+      {levelc::planePictureName(level.name, 1), &level.plan1},
+      {levelc::planePictureName(level.name, 2), &level.plan2},
+      {levelc::skirtPictureName(level.name), &level.skirt2}};
+  for (const auto& [name, picture] : pictures) {
+    if (picture->width() == 0) continue;
+    const auto file = std::filesystem::path(o.levelArtDir) / (name + ".png");
+    if (!art::savePng(*picture, file.string(), &error)) {
       std::fprintf(stderr, "levelc: cannot write %s: %s\n", file.string().c_str(), error.c_str());
       return false;
     }
