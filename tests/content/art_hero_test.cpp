@@ -131,6 +131,30 @@ TEST(HeroArt, StandingFramesPutTheFeetOnTheLastRow) {
   }
 }
 
+// The game moves a walking hero 3.5 px a tick and plays the walk's 8 frames in 0.8 s: the ground
+// passes 21.875 px under him from frame to frame. One foot is down in each frame, each foot for
+// two frames in a row, and between those two it moves back with the ground: it does not slide.
+TEST(HeroArt, WalkingFeetKeepPaceWithTheGround) {
+  constexpr float kGroundPerFrame = 3.5f * (800.0f / 8) / 16;
+  const std::vector<Canvas> frames = framesOf("walk");
+  ASSERT_EQ(frames.size(), 8u);
+  std::vector<float> footCentre;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    // The columns that touch the ground make one foot, not two.
+    int first = -1, last = -1;
+    for (int x = 0; x < frames[i].width(); ++x)
+      if (opaque(frames[i], x, artgen::kFrameHeight - 1)) {
+        if (first < 0) first = x;
+        EXPECT_LE(x - std::max(last, first), 2) << "two feet down in frame " << i;
+        last = x;
+      }
+    ASSERT_GE(first, 0) << "no foot down in frame " << i;
+    footCentre.push_back((first + last) / 2.0f);
+  }
+  for (std::size_t i = 0; i < frames.size(); i += 2)
+    EXPECT_NEAR(footCentre[i] - footCentre[i + 1], kGroundPerFrame, 3.0f) << "frames " << i;
+}
+
 TEST(HeroArt, StandingHeroFillsTheHitBoxHeightAndCrouchComesDownToRow17) {
   const Extent standing = extentOf(framesOf("idle")[0]);
   EXPECT_LE(standing.top, 3);

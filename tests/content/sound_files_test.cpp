@@ -1,6 +1,7 @@
 // Checks the sounds written by the generator into the folder "sons": every file the game opens
-// is there and decodes, music loops join without a click and last whole bars, effects start at
-// once, and the contact sound is short enough to be restarted every tick.
+// is there and decodes, music is in stereo, loops join without a click, last whole bars and at
+// least a minute, every sound sits at its loudness, effects start at once, and the contact
+// sound is short enough to be restarted every tick.
 
 #include <gtest/gtest.h>
 #include <lame/lame.h>
@@ -22,7 +23,8 @@ namespace fs = std::filesystem;
 using soundgen::kSampleRate;
 
 struct DecodedSound {
-  std::vector<float> samples;  // mono, -1..1, encoder delay and padding removed
+  std::vector<float> samples;  // the left (or only) channel, -1..1, delay and padding removed
+  std::vector<float> right;    // the right channel of a stereo sound, else empty
   int sampleRate = 0;
   int channels = 0;
 };
@@ -42,7 +44,7 @@ bool decode(const fs::path& path, DecodedSound& sound) {
   int encoderDelay = -1;
   int encoderPadding = -1;
   std::vector<short> left(1152 * 4), right(1152 * 4);
-  std::vector<float> all;
+  std::vector<float> all, allRight;
   mp3data_struct info{};
   bool failed = false;
   // Small pieces: the decoder moves past the tag frame only when it is given new bytes.
@@ -53,7 +55,10 @@ bool decode(const fs::path& path, DecodedSound& sound) {
                                              &encoderDelay, &encoderPadding);
       if (count < 0) failed = true;
       if (count <= 0) return;
-      for (int i = 0; i < count; ++i) all.push_back(left[std::size_t(i)] / 32768.0f);
+      for (int i = 0; i < count; ++i) {
+        all.push_back(left[std::size_t(i)] / 32768.0f);
+        if (info.stereo == 2) allRight.push_back(right[std::size_t(i)] / 32768.0f);
+      }
       length = 0;
     }
   };
@@ -70,6 +75,9 @@ bool decode(const fs::path& path, DecodedSound& sound) {
   if (all.size() < skipStart + skipEnd) return false;
   sound.samples.assign(all.begin() + std::ptrdiff_t(skipStart),
                        all.end() - std::ptrdiff_t(skipEnd));
+  if (allRight.size() == all.size())
+    sound.right.assign(allRight.begin() + std::ptrdiff_t(skipStart),
+                       allRight.end() - std::ptrdiff_t(skipEnd));
   sound.sampleRate = info.samplerate;
   sound.channels = info.stereo;
   return true;
@@ -85,6 +93,15 @@ float peak(const std::vector<float>& samples, std::size_t from, std::size_t to) 
     loudest = std::max(loudest, std::abs(samples[i]));
   }
   return loudest;
+}
+
+// RMS level over every sample of every channel, in dB of full scale.
+double rmsDb(const DecodedSound& sound) {
+  double energy = 0.0;
+  for (const auto* channel : {&sound.samples, &sound.right})
+    for (float s : *channel) energy += double(s) * s;
+  const double count = double(sound.samples.size() + sound.right.size());
+  return 10.0 * std::log10(energy / count);
 }
 
 std::size_t ms(double milliseconds) {
@@ -117,31 +134,73 @@ class GeneratedSounds : public ::testing::Test {
   }
 };
 
-TEST_F(GeneratedSounds, EveryNameTheGameOpensIsADecodableMonoMp3AtAGoodLevel) {
+TEST_F(GeneratedSounds, EveryNameTheGameOpensIsADecodableMp3StereoForMusicMonoForEffects) {
   for (std::string_view name : allNames()) {
     SCOPED_TRACE(std::string(name));
     ASSERT_TRUE(fs::is_regular_file(soundPath(name))) << "missing " << soundPath(name);
     const DecodedSound* decoded = sound(name);
     ASSERT_NE(decoded, nullptr) << "does not decode";
     EXPECT_EQ(decoded->sampleRate, kSampleRate);
-    EXPECT_EQ(decoded->channels, 1);
-    const float loudest = peak(decoded->samples, 0, decoded->samples.size());
-    EXPECT_GT(loudest, 0.3f) << "too quiet";
+    const bool music = std::any_of(soundgen::kMusic.begin(), soundgen::kMusic.end(),
+                                   [&](const auto& track) { return track.name == name; });
+    EXPECT_EQ(decoded->channels, music ? 2 : 1);
+    const float loudest = std::max(peak(decoded->samples, 0, decoded->samples.size()),
+                                   peak(decoded->right, 0, decoded->right.size()));
     EXPECT_LT(loudest, 0.99f) << "clips";
   }
 }
 
-TEST_F(GeneratedSounds, MusicLastsWholeBarsAndLoopsLastTwentyToFortySeconds) {
+// Music at one level, peaky tracks included; pick-ups and jumps, heard all the time, a little
+// under it; other effects at their own level, or under it when their peak holds them back.
+TEST_F(GeneratedSounds, EverySoundSitsAtItsLoudness) {
+  constexpr double kTolerance = 1.0;  // dB: the encoder moves the level a little
+  for (const auto& track : soundgen::kMusic) {
+    SCOPED_TRACE(std::string(track.name));
+    const DecodedSound* decoded = sound(track.name);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_NEAR(rmsDb(*decoded), soundgen::kMusicRmsDb, kTolerance);
+  }
+  for (std::string_view name : soundgen::kEffects) {
+    SCOPED_TRACE(std::string(name));
+    const DecodedSound* decoded = sound(name);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_LE(rmsDb(*decoded), soundgen::effectRmsDb(name) + kTolerance);
+    if (soundgen::isFrequentEffect(name)) {
+      EXPECT_NEAR(rmsDb(*decoded), -19.0, 1.0) << "pick-ups and jumps sit at -18 to -20 dB";
+    }
+  }
+  EXPECT_LT(soundgen::kFrequentEffectRmsDb, soundgen::kMusicRmsDb);
+}
+
+TEST_F(GeneratedSounds, MusicLastsWholeBarsAndLoopsLastAtLeastAMinute) {
   for (const auto& track : soundgen::kMusic) {
     SCOPED_TRACE(std::string(track.name));
     const DecodedSound* decoded = sound(track.name);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->samples.size(), std::size_t(track.lengthSamples()));
+    EXPECT_EQ(decoded->right.size(), decoded->samples.size());
     EXPECT_EQ(track.lengthSamples() % track.barSamples(), 0);
     if (track.looped) {
-      EXPECT_GE(track.lengthSeconds(), 20.0);
-      EXPECT_LE(track.lengthSeconds(), 40.0);
+      EXPECT_GE(track.lengthSeconds(), soundgen::kLoopMinSeconds);
+      EXPECT_LE(track.lengthSeconds(), soundgen::kLoopMaxSeconds);
     }
+  }
+}
+
+// Stereo means the parts stand apart: the two channels differ by a fair share of the track.
+TEST_F(GeneratedSounds, MusicChannelsAreNotTwoCopiesOfOne) {
+  for (const auto& track : soundgen::kMusic) {
+    SCOPED_TRACE(std::string(track.name));
+    const DecodedSound* decoded = sound(track.name);
+    ASSERT_NE(decoded, nullptr);
+    ASSERT_EQ(decoded->right.size(), decoded->samples.size());
+    double side = 0.0, mid = 0.0;
+    for (std::size_t i = 0; i < decoded->samples.size(); ++i) {
+      const double l = decoded->samples[i], r = decoded->right[i];
+      side += (l - r) * (l - r);
+      mid += (l + r) * (l + r);
+    }
+    EXPECT_GT(side, 0.002 * mid);
   }
 }
 
@@ -153,16 +212,18 @@ TEST_F(GeneratedSounds, LoopedMusicJoinsItsEndToItsStartWithoutAJump) {
     SCOPED_TRACE(std::string(track.name));
     const DecodedSound* decoded = sound(track.name);
     ASSERT_NE(decoded, nullptr);
-    const std::vector<float>& samples = decoded->samples;
-    ASSERT_GT(samples.size(), ms(100));
-    float localStep = 0.0f;
-    for (std::size_t i = 1; i < ms(2); ++i) {
-      localStep = std::max(localStep, std::abs(samples[i] - samples[i - 1]));
-      const std::size_t end = samples.size() - i;
-      localStep = std::max(localStep, std::abs(samples[end] - samples[end - 1]));
+    for (const std::vector<float>* channel : {&decoded->samples, &decoded->right}) {
+      const std::vector<float>& samples = *channel;
+      ASSERT_GT(samples.size(), ms(100));
+      float localStep = 0.0f;
+      for (std::size_t i = 1; i < ms(2); ++i) {
+        localStep = std::max(localStep, std::abs(samples[i] - samples[i - 1]));
+        const std::size_t end = samples.size() - i;
+        localStep = std::max(localStep, std::abs(samples[end] - samples[end - 1]));
+      }
+      const float seamStep = std::abs(samples.front() - samples.back());
+      EXPECT_LE(seamStep, 1.5f * localStep + 0.01f);
     }
-    const float seamStep = std::abs(samples.front() - samples.back());
-    EXPECT_LE(seamStep, 1.5f * localStep + 0.01f);
   }
 }
 
@@ -174,6 +235,7 @@ TEST_F(GeneratedSounds, TracksThatAreNotLoopedEndInSilence) {
     ASSERT_NE(decoded, nullptr);
     const std::size_t size = decoded->samples.size();
     EXPECT_LT(peak(decoded->samples, size - ms(20), size), 0.01f);
+    EXPECT_LT(peak(decoded->right, size - ms(20), size), 0.01f);
   }
 }
 

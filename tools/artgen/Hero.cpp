@@ -40,18 +40,37 @@ std::vector<Pose> idlePoses() {
   return poses;
 }
 
+// The walk: the game moves the hero 3.5 px a tick, and the strip's 8 frames take 0.8 s, so
+// the ground passes 21.875 px under him from one frame to the next. Each foot is planted for
+// two frames, 21.875 px apart under the hip, so that it stays put on the ground; while one foot
+// is planted the other swings through, and the frames hold four strides, one foot always down.
 std::vector<Pose> walkPoses() {
+  constexpr float kTravelPerFrame = 3.5f * (800.0f / 8) / 16;
+  constexpr float kCentre = -1.5f;    // planted feet pass under this point, behind the hip
+  constexpr float kLegReach = 16.4f;  // hip to ankle at the stride's ends: nearly straight
+  constexpr int kStride = 4;          // frames from a foot's landing to its next landing
+  const float landing = kCentre + kTravelPerFrame / 2;
+  const float pushOff = kCentre - kTravelPerFrame / 2;
+  // Ankle place from the hip, as (forward, lift above the ground), at each frame of a stride.
+  const art::Vec2 foot[kStride] = {{landing, 0},
+                                   {pushOff, 0},
+                                   {pushOff + kTravelPerFrame / 3, 6},
+                                   {landing - kTravelPerFrame / 3, 5}};
   std::vector<Pose> poses;
   for (int i = 0; i < 8; ++i) {
+    const art::Vec2 front = foot[i % kStride];
+    const art::Vec2 back = foot[(i + kStride / 2) % kStride];
+    const float plantedX = (front.y == 0 ? front.x - kFrontLegRootX : back.x - kBackLegRootX);
+    const float hipHeight = std::sqrt(kLegReach * kLegReach - plantedX * plantedX);
     Pose p;
-    const float swing = wave(i, 8);
-    const float lift = std::cos(kTau * i / 8.0f);
-    p.lean = 4.0f;
-    p.legFront = {26.0f * swing, 26.0f * swing - 38.0f * std::max(0.0f, lift)};
-    p.legBack = {-26.0f * swing, -26.0f * swing - 38.0f * std::max(0.0f, -lift)};
-    p.armFront = {-22.0f * swing, -22.0f * swing + 24.0f};
-    p.armBack = {22.0f * swing, 22.0f * swing + 24.0f};
-    p.cape = -22.0f;
+    p.lean = 6.0f;
+    p.legFront = legReaching({front.x - kFrontLegRootX, hipHeight - front.y});
+    p.legBack = legReaching({back.x - kBackLegRootX, hipHeight - back.y});
+    // The arms swing against the legs.
+    const float swing = std::cos(kTau * i / kStride);
+    p.armFront = {-30.0f * swing, -30.0f * swing + 32.0f};
+    p.armBack = {30.0f * swing, 30.0f * swing + 32.0f};
+    p.cape = -24.0f;
     p.capeWave = kTau * i / 8.0f;
     poses.push_back(p);
   }

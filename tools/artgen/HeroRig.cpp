@@ -100,8 +100,8 @@ Skeleton buildSkeleton(const Pose& pose) {
   s.shoulderF = s.shoulder + across * 0.5f;
   placeArm(pose.armBack, s.shoulderB, s.elbowB, s.handB);
   placeArm(pose.armFront, s.shoulderF, s.elbowF, s.handF);
-  s.hipB = s.hip - across * 1.5f;
-  s.hipF = s.hip + across * 1.0f;
+  s.hipB = s.hip + across * kBackLegRootX;
+  s.hipF = s.hip + across * kFrontLegRootX;
   placeLeg(pose.legBack, s.hipB, s.kneeB, s.ankleB, s.toeB);
   placeLeg(pose.legFront, s.hipF, s.kneeF, s.ankleF, s.toeF);
 
@@ -456,6 +456,18 @@ void paintFacingCape(Canvas& c, bool fromBehind) {
 }
 
 }  // namespace
+
+Limb legReaching(Vec2 ankle) {
+  constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
+  const float distance =
+      std::clamp(std::hypot(ankle.x, ankle.y), std::abs(kThigh - kShin) + 0.5f, kThigh + kShin);
+  const float toward = std::atan2(ankle.x, ankle.y) * kDegreesPerRadian;
+  const auto angleAt = [&](float near, float far) {  // law of cosines, at the near bone's end
+    const float c = (near * near + distance * distance - far * far) / (2 * near * distance);
+    return std::acos(std::clamp(c, -1.0f, 1.0f)) * kDegreesPerRadian;
+  };
+  return {toward + angleAt(kThigh, kShin), toward - angleAt(kShin, kThigh)};
+}
 
 Canvas drawHeroFacing(bool fromBehind) {
   Canvas c(kFrameWidth, kFrameHeight);

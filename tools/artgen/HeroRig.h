@@ -45,6 +45,14 @@ inline constexpr int kMirrorAxis2x = kBodyLeft + kBodyRight;
 // The attack widens the hit box this far toward the facing side; the blade reaches about as far.
 inline constexpr int kSwordReach = 25;
 
+// The angles of a leg whose ankle lies at `ankle` from the leg's root at the hip (x forward,
+// y down), the knee bent forward; a point out of reach gives the leg stretched toward it.
+Limb legReaching(art::Vec2 ankle);
+// Where a leg's root lies from the hip, for a figure that does not lean: the far leg's
+// behind, the near leg's ahead.
+inline constexpr float kBackLegRootX = -1.5f;
+inline constexpr float kFrontLegRootX = 1.0f;
+
 // Draws one frame (96 x 49, facing right).
 art::Canvas drawHero(const Pose& pose);
 // Draws the hero into a canvas of any size with the hip rest place at hip.

@@ -333,7 +333,7 @@ void renderLayer(Samples& out, const Layer& layer) {
 
 }  // namespace
 
-Samples renderEffect(std::string_view name) {
+Audio renderEffect(std::string_view name) {
   static const std::vector<Recipe> recipes = makeRecipes();
   const auto recipe =
       std::find_if(recipes.begin(), recipes.end(), [&](const Recipe& r) { return r.name == name; });
@@ -344,9 +344,9 @@ Samples renderEffect(std::string_view name) {
   }
   double length = 0.0;
   for (const Layer& layer : recipe->layers) length = std::max(length, layer.length());
-  Samples out(std::size_t(std::ceil(length * kSampleRate)), 0.0f);
-  for (const Layer& layer : recipe->layers) renderLayer(out, layer);
-  normalise(out, 0.3f, 0.8f);
+  Audio out{Samples(std::size_t(std::ceil(length * kSampleRate)), 0.0f), {}};
+  for (const Layer& layer : recipe->layers) renderLayer(out.left, layer);
+  normalise(out, effectRmsDb(name), kEffectPeak);
   return out;
 }
 

@@ -8,7 +8,7 @@
 
 namespace soundgen {
 
-// Returns an empty buffer for a name that has no recipe.
-Samples renderEffect(std::string_view name);
+// A mono sound at the effect's loudness; empty for a name that has no recipe.
+Audio renderEffect(std::string_view name);
 
 }  // namespace soundgen

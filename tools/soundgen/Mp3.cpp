@@ -15,11 +15,11 @@ struct LameCloser {
 };
 using Lame = std::unique_ptr<lame_global_flags, LameCloser>;
 
-Lame openEncoder(int kbps) {
+Lame openEncoder(int kbps, bool stereo) {
   Lame lame(lame_init());
   if (!lame) return lame;
-  lame_set_num_channels(lame.get(), 1);
-  lame_set_mode(lame.get(), MONO);
+  lame_set_num_channels(lame.get(), stereo ? 2 : 1);
+  lame_set_mode(lame.get(), stereo ? JOINT_STEREO : MONO);
   lame_set_in_samplerate(lame.get(), kSampleRate);
   lame_set_out_samplerate(lame.get(), kSampleRate);
   lame_set_brate(lame.get(), kbps);
@@ -33,9 +33,12 @@ Lame openEncoder(int kbps) {
 
 }  // namespace
 
-bool encodeMp3(const Samples& samples, int kbps, std::vector<unsigned char>& mp3,
-               std::string& error) {
-  Lame lame = openEncoder(kbps);
+bool encodeMp3(const Audio& audio, int kbps, std::vector<unsigned char>& mp3, std::string& error) {
+  if (audio.stereo() && audio.right.size() != audio.left.size()) {
+    error = "the two channels differ in length";
+    return false;
+  }
+  Lame lame = openEncoder(kbps, audio.stereo());
   if (!lame) {
     error = "the MP3 encoder could not be set up";
     return false;
@@ -44,11 +47,12 @@ bool encodeMp3(const Samples& samples, int kbps, std::vector<unsigned char>& mp3
   // Worst case given by lame.h: 1.25 * samples + 7200 bytes.
   std::vector<unsigned char> buffer(std::size_t(kChunk * 5 / 4 + 7200));
   mp3.clear();
-  for (std::size_t done = 0; done < samples.size(); done += kChunk) {
-    const int count = int(std::min<std::size_t>(kChunk, samples.size() - done));
-    const float* chunk = samples.data() + done;
-    const int written = lame_encode_buffer_ieee_float(lame.get(), chunk, chunk, count,
-                                                      buffer.data(), int(buffer.size()));
+  const Samples& right = audio.stereo() ? audio.right : audio.left;
+  for (std::size_t done = 0; done < audio.left.size(); done += kChunk) {
+    const int count = int(std::min<std::size_t>(kChunk, audio.left.size() - done));
+    const int written =
+        lame_encode_buffer_ieee_float(lame.get(), audio.left.data() + done, right.data() + done,
+                                      count, buffer.data(), int(buffer.size()));
     if (written < 0) {
       error = "the MP3 encoder failed (code " + std::to_string(written) + ")";
       return false;

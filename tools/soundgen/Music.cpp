@@ -580,25 +580,45 @@ bool patternsFitTheBar(const Style& style, const TrackTiming& timing) {
 
 // Rendering -------------------------------------------------------------------------------------
 
-void renderNote(Samples& out, const Note& note, std::uint32_t noiseSeed) {
+// Where each part stands between the speakers: the lead a little left, the chords right, the
+// bass and kick in the middle, the hats and toms spread to either side.
+double panOf(const Note& note, const Style& style) {
+  if (note.instrument == &style.lead) return -0.45;
+  if (note.instrument == &style.harmony) return 0.55;
+  if (note.instrument == &style.bass) return 0.0;
+  if (note.midi >= 127.0) return 0.3;   // hats
+  if (note.midi == 57.0) return -0.35;  // high tom
+  if (note.midi == 48.0) return 0.35;   // low tom
+  return 0.0;
+}
+
+void renderNote(Audio& out, const Note& note, std::uint32_t noiseSeed, PanGains pan) {
   const Instrument& instrument = *note.instrument;
   Oscillator oscillator(instrument.wave, instrument.duty, noiseSeed);
   LowPass lowPass;
   HighPass highPass;
   const double held = double(note.length) / kSampleRate;
   const long length = long(std::ceil(instrument.envelope.length(held) * kSampleRate));
-  for (long i = 0; i < length && note.start + i < long(out.size()); ++i) {
+  const double steadyHz = midiToHz(note.midi);  // while the pitch neither drops nor wavers
+  for (long i = 0; i < length && note.start + i < long(out.left.size()); ++i) {
     const double t = double(i) / kSampleRate;
-    double midi = note.midi - instrument.pitchDrop * (1.0 - std::exp(-t / instrument.dropTime));
-    if (instrument.vibratoDepth > 0.0 && t > 0.15) {
-      midi += instrument.vibratoDepth *
-              std::sin(2.0 * std::numbers::pi * instrument.vibratoRate * (t - 0.15));
+    const bool wavering = instrument.vibratoDepth > 0.0 && t > 0.15;
+    double hz = steadyHz;
+    if (instrument.pitchDrop != 0.0 || wavering) {
+      double midi = note.midi - instrument.pitchDrop * (1.0 - std::exp(-t / instrument.dropTime));
+      if (wavering) {
+        midi += instrument.vibratoDepth *
+                std::sin(2.0 * std::numbers::pi * instrument.vibratoRate * (t - 0.15));
+      }
+      hz = midiToHz(midi);
     }
-    float sample = oscillator.next(midiToHz(midi));
+    float sample = oscillator.next(hz);
     if (instrument.lowPassHz > 0.0) sample = lowPass.process(sample, instrument.lowPassHz);
     if (instrument.highPassHz > 0.0) sample = highPass.process(sample, instrument.highPassHz);
-    const double level = instrument.envelope.level(t, held) * instrument.gain * note.velocity;
-    out[std::size_t(note.start + i)] += float(sample * level);
+    const float value =
+        float(sample * instrument.envelope.level(t, held) * instrument.gain * note.velocity);
+    out.left[std::size_t(note.start + i)] += value * pan.left;
+    out.right[std::size_t(note.start + i)] += value * pan.right;
   }
 }
 
@@ -644,7 +664,7 @@ void fadeOutLastBar(Samples& samples, const TrackTiming& timing) {
 
 }  // namespace
 
-Samples renderMusic(const TrackTiming& timing) {
+Audio renderMusic(const TrackTiming& timing) {
   const Style* style = findStyle(timing.name);
   if (style == nullptr || !patternsFitTheBar(*style, timing)) {
     std::fprintf(stderr, "soundgen: no usable style for music \"%.*s\"\n", int(timing.name.size()),
@@ -663,19 +683,27 @@ Samples renderMusic(const TrackTiming& timing) {
 
   const long length = timing.lengthSamples();
   const long ringing = 2L * kSampleRate;
-  Samples mix(std::size_t(length + ringing), 0.0f);
+  Audio mix{Samples(std::size_t(length + ringing), 0.0f),
+            Samples(std::size_t(length + ringing), 0.0f)};
   std::uint32_t noiseSeed = style->seed * 7919u;
-  for (const Note& note : score.notes) renderNote(mix, note, ++noiseSeed);
+  for (const Note& note : score.notes)
+    renderNote(mix, note, ++noiseSeed, panGains(panOf(note, *style)));
 
-  // What rings past the end of a loop is heard again at its start.
-  if (timing.looped) {
-    for (long i = 0; i < ringing; ++i) mix[std::size_t(i % length)] += mix[std::size_t(length + i)];
+  for (Samples* channel : {&mix.left, &mix.right}) {
+    // What rings past the end of a loop is heard again at its start.
+    if (timing.looped) {
+      for (long i = 0; i < ringing; ++i)
+        (*channel)[std::size_t(i % length)] += (*channel)[std::size_t(length + i)];
+    }
+    channel->resize(std::size_t(length));
+    addEcho(*channel, *style, timing.looped);
+    applyMasterLowPass(*channel, *style, timing.looped);
+    if (!timing.looped) fadeOutLastBar(*channel, timing);
   }
-  mix.resize(std::size_t(length));
-  addEcho(mix, *style, timing.looped);
-  applyMasterLowPass(mix, *style, timing.looped);
-  if (!timing.looped) fadeOutLastBar(mix, timing);
-  normalise(mix, 0.14f, 0.85f);
+  // A few loud peaks must not hold the whole track under the music's level: they are rounded
+  // off instead.
+  normalise(mix, kMusicRmsDb, 2.0f * kMusicPeak);
+  softLimit(mix, kMusicLimiterKnee, kMusicPeak);
   return mix;
 }
 

@@ -10,7 +10,8 @@ namespace soundgen {
 // A looped track is rendered as a circle: what rings past its end (note releases, echoes) is
 // folded back onto its start, so its last sample leads straight into its first one.
 // A track that is not looped ends on a held chord faded out to silence in its last bar.
-// Returns an empty buffer for a name that has no style.
-Samples renderMusic(const TrackTiming& timing);
+// The track is in stereo, at the music's loudness. Returns an empty sound for a name that has
+// no style.
+Audio renderMusic(const TrackTiming& timing);
 
 }  // namespace soundgen

@@ -97,8 +97,11 @@ double midiToHz(double midiNote) {
 }
 
 float LowPass::process(float in, double cutoffHz) {
-  const double alpha = 1.0 - std::exp(-2.0 * std::numbers::pi * cutoffHz / kSampleRate);
-  state_ += float(alpha) * (in - state_);
+  if (cutoffHz != cutoffHz_) {
+    cutoffHz_ = cutoffHz;
+    alpha_ = 1.0 - std::exp(-2.0 * std::numbers::pi * cutoffHz / kSampleRate);
+  }
+  state_ += float(alpha_) * (in - state_);
   return state_;
 }
 
@@ -106,17 +109,41 @@ float HighPass::process(float in, double cutoffHz) {
   return in - low_.process(in, cutoffHz);
 }
 
-void normalise(Samples& samples, float rms, float peakLimit) {
+PanGains panGains(double pan) {
+  const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * std::numbers::pi / 4.0;
+  return {float(std::cos(angle)), float(std::sin(angle))};
+}
+
+double dbToLinear(double db) {
+  return std::pow(10.0, db / 20.0);
+}
+
+void normalise(Audio& audio, double rmsDb, float peakLimit) {
   float loudest = 0.0f;
   double energy = 0.0;
-  for (float s : samples) {
-    loudest = std::max(loudest, std::abs(s));
-    energy += double(s) * s;
+  std::size_t count = 0;
+  for (const Samples* channel : {&audio.left, &audio.right}) {
+    for (float s : *channel) {
+      loudest = std::max(loudest, std::abs(s));
+      energy += double(s) * s;
+    }
+    count += channel->size();
   }
   if (loudest <= 0.0f) return;
-  const double currentRms = std::sqrt(energy / double(samples.size()));
-  const float gain = std::min(float(rms / currentRms), peakLimit / loudest);
-  for (float& s : samples) s *= gain;
+  const double currentRms = std::sqrt(energy / double(count));
+  const float gain = std::min(float(dbToLinear(rmsDb) / currentRms), peakLimit / loudest);
+  for (Samples* channel : {&audio.left, &audio.right})
+    for (float& s : *channel) s *= gain;
+}
+
+void softLimit(Audio& audio, float knee, float ceiling) {
+  const float room = ceiling - knee;
+  for (Samples* channel : {&audio.left, &audio.right})
+    for (float& s : *channel) {
+      const float size = std::abs(s);
+      if (size <= knee) continue;
+      s = std::copysign(knee + room * std::tanh((size - knee) / room), s);
+    }
 }
 
 }  // namespace soundgen

@@ -9,6 +9,22 @@ namespace soundgen {
 
 using Samples = std::vector<float>;
 
+// A sound ready to encode: its left channel, and its right one of the same length when it is
+// in stereo (empty for a mono sound).
+struct Audio {
+  Samples left;
+  Samples right;
+  bool stereo() const { return !right.empty(); }
+};
+
+// Equal-power gains of a sound placed at `pan` (-1 left, 0 centre, 1 right).
+struct PanGains {
+  float left, right;
+};
+PanGains panGains(double pan);
+
+double dbToLinear(double db);
+
 // xorshift32: the same numbers on every machine and compiler (std distributions are not).
 class Rng {
  public:
@@ -61,6 +77,8 @@ class LowPass {
 
  private:
   float state_ = 0.0f;
+  double cutoffHz_ = -1.0;  // the cutoff `alpha_` was worked out for
+  double alpha_ = 0.0;
 };
 
 // One-pole high-pass; cutoff in Hz.
@@ -72,8 +90,13 @@ class HighPass {
   LowPass low_;
 };
 
-// Scales the samples to the loudness `rms` (root mean square), or less if that would lift the
-// loudest sample above `peakLimit`: sounds of every timbre then play at a like loudness.
-void normalise(Samples& samples, float rms, float peakLimit);
+// Scales the sound to the loudness `rmsDb` (root mean square over every sample of every
+// channel, in dB of full scale), or less if that would lift the loudest sample above
+// `peakLimit`: sounds of every timbre then play at a like loudness.
+void normalise(Audio& audio, double rmsDb, float peakLimit);
+
+// Rounds off the samples louder than `knee` so that none passes `ceiling`; quieter samples are
+// left as they are. Works sample by sample, so a seamless loop stays seamless.
+void softLimit(Audio& audio, float knee, float ceiling);
 
 }  // namespace soundgen

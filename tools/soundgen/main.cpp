@@ -24,7 +24,7 @@ namespace {
 
 struct Job {
   std::string name;
-  std::function<Samples()> render;
+  std::function<Audio()> render;
   int kbps;
 };
 
@@ -62,13 +62,13 @@ bool writeFile(const fs::path& path, const std::vector<unsigned char>& bytes, st
 }
 
 bool runJob(const Job& job, const fs::path& folder, std::string& error) {
-  const Samples samples = job.render();
-  if (samples.empty()) {
+  const Audio audio = job.render();
+  if (audio.left.empty()) {
     error = "nothing rendered for " + job.name;
     return false;
   }
   std::vector<unsigned char> mp3;
-  if (!encodeMp3(samples, job.kbps, mp3, error)) {
+  if (!encodeMp3(audio, job.kbps, mp3, error)) {
     error = job.name + ": " + error;
     return false;
   }
