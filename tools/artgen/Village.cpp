@@ -176,11 +176,29 @@ Canvas roofs() {
     roofline(c, x, kGround + lift, width, wall, rise, walls, roofRamp);
     x += width + random.range(6, 18);
   }
-  // Hedges along the bottom hide the houses' feet.
+  // Hedges along the bottom hide the houses' feet; below them meadows run down toward the
+  // street, in bands that darken as they come nearer, with bushes along their edges.
   const art::PeriodicNoise noise(68, kLayerWidth, 64, 24);
+  const art::Ramp meadow = hazed(pal::meadow, 0.3f);
   for (int px = 0; px < kLayerWidth; ++px) {
     const int top = static_cast<int>(kGround - 6 - 10 * noise.at(static_cast<float>(px), 0));
-    for (int y = top; y < kHeight; ++y) c.set(px, y, y - top < 2 ? trees.base : trees.shadow);
+    for (int y = top; y < kHeight; ++y) {
+      const int depth = y - top;
+      art::Rgba tone = depth < 2 ? trees.base : trees.shadow;
+      if (depth >= 14) {
+        const float band = (depth - 14) / 36.0f;
+        const bool darker = (static_cast<int>(band) % 2 == 1) ||
+                            art::ditherOn(px, y, band - static_cast<int>(band) - 0.5f);
+        tone = darker ? meadow.shadow : meadow.base;
+        if (depth > 120) tone = art::ditherOn(px, y, (depth - 120) / 60.0f) ? meadow.dark : tone;
+      }
+      c.set(px, y, tone);
+    }
+  }
+  for (int i = 0; i < 18; ++i) {
+    const float bx = random.range(0, kLayerWidth), by = kGround + 30 + 36.0f * random.between(0, 3);
+    const float r = random.range(6, 11);
+    wrapped([&](float shift) { shadedCircle(c, {bx + shift, by}, r, trees, {1, 2, false}); });
   }
   return c;
 }
