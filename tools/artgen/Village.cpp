@@ -36,16 +36,26 @@ art::Ramp flat(art::Rgba c) {
   return {c, c, c, c};
 }
 
-// Draws `draw` three times, one layer width apart, so shapes crossing an edge wrap around.
+// A layer is painted three periods wide and its middle period kept: shapes drawn with
+// `wrapped` appear in every period, and their shading never meets a picture edge, so the
+// kept period's ends join without a seam.
+Canvas wideLayer(int height) {
+  return Canvas(3 * kLayerWidth, height);
+}
+
+Canvas middlePeriod(const Canvas& wide) {
+  return wide.crop(kLayerWidth, 0, kLayerWidth, wide.height());
+}
+
+// Draws `draw` once in each period of a wide layer.
 template <typename Draw>
 void wrapped(Draw draw) {
-  for (float shift : {-static_cast<float>(kLayerWidth), 0.0f, static_cast<float>(kLayerWidth)})
-    draw(shift);
+  for (int period = 0; period < 3; ++period) draw(static_cast<float>(period * kLayerWidth));
 }
 
 // Sky: blue overhead warming to a golden horizon, in dithered bands, with soft clouds.
 Canvas sky() {
-  Canvas c(kLayerWidth, 432);
+  Canvas c = wideLayer(432);
   constexpr int kBands = 9;
   const art::Rgba top = pal::sky.shadow, middle = pal::sky.base, horizon = kHaze;
   for (int y = 0; y < c.height(); ++y) {
@@ -73,26 +83,30 @@ Canvas sky() {
       art::paintShaded(c, cloud, hazed(pal::cloud, 0.25f), {2, 3, false});
     });
   }
-  return c;
+  return middlePeriod(c);
 }
 
 // Rolling hills under a patchwork of fields, with a windmill on the highest one.
 Canvas fields() {
   constexpr int kHeight = 280;
-  Canvas c(kLayerWidth, kHeight);
+  constexpr int kStrip = 46;  // width of a field strip; three strips make one pattern
+  constexpr float kStripSlant = 2.0f * 3 * kStrip / kLayerWidth;
+  Canvas c = wideLayer(kHeight);
   const art::PeriodicNoise noise(53, kLayerWidth, 64, 192);
   const art::Ramp grass = hazed(pal::meadow, 0.55f), wheat = hazed(pal::gold, 0.6f);
   int highest = 0;
   float highestTop = kHeight;
-  for (int x = 0; x < kLayerWidth; ++x) {
+  for (int x = 0; x < c.width(); ++x) {
     const float top = 120 - 90 * noise.fractal(static_cast<float>(x), 0, 3);
     if (top < highestTop) highestTop = top, highest = x;
     for (int y = std::max(0, static_cast<int>(top)); y < kHeight; ++y) {
       // Fields: slanted strips, alternately grass and ripe wheat.
-      const int strip = static_cast<int>((x * 0.35f + y * 1.2f) / 46) % 3;
+      // The strips' slant repeats exactly once across the layer, so it wraps.
+      const float across = x * kStripSlant + y * 1.2f;
+      const int strip = static_cast<int>(across / kStrip) % 3;
       const art::Ramp& r = strip == 1 ? wheat : grass;
       art::Rgba tone = y - top < 2 ? r.light : r.base;
-      if (static_cast<int>(x * 0.35f + y * 1.2f) % 46 == 0) tone = r.shadow;  // hedgerows
+      if (static_cast<int>(across) % kStrip == 0) tone = r.shadow;  // hedgerows
       c.set(x, y, tone);
     }
   }
@@ -116,7 +130,7 @@ Canvas fields() {
       art::paintShaded(c, sail, sails, {1, 1, false});
     }
   });
-  return c;
+  return middlePeriod(c);
 }
 
 // One gabled house seen from afar: walls, roof, a chimney; shapes only, flat tones.
@@ -141,7 +155,7 @@ void roofline(Canvas& c, float x, float ground, float width, float wall, float r
 Canvas roofs() {
   constexpr int kHeight = 300;
   constexpr float kGround = 120;
-  Canvas c(kLayerWidth, kHeight);
+  Canvas c = wideLayer(kHeight);
   const art::Ramp walls = hazed(pal::plaster, 0.3f), roofRamp = hazed(pal::roof, 0.3f);
   const art::Ramp trees = hazed(pal::meadow, 0.4f), tower = hazed(pal::sandstone, 0.3f);
   art::Random random(67);
@@ -165,22 +179,25 @@ Canvas roofs() {
     shadedRect(c, static_cast<int>(x + 11), static_cast<int>(kGround - 96), 8, 12, flat(walls.dark),
                {0, 0, false});
   });
-  float x = 0;
-  while (x < kLayerWidth - 40) {
+  float x = 6;
+  while (x < kLayerWidth) {
     const float width = random.range(44, 70), wall = random.range(26, 46);
     const float rise = random.range(20, 34), lift = random.range(-8, 6);
     if (x + width > 500 && x < 556) {  // leave the tower free
       x = 560;
       continue;
     }
-    roofline(c, x, kGround + lift, width, wall, rise, walls, roofRamp);
+    if (x + width + 4 > kLayerWidth) break;  // the row ends before the layer repeats
+    wrapped([&](float shift) {
+      roofline(c, x + shift, kGround + lift, width, wall, rise, walls, roofRamp);
+    });
     x += width + random.range(6, 18);
   }
   // Hedges along the bottom hide the houses' feet; below them meadows run down toward the
   // street, in bands that darken as they come nearer, with bushes along their edges.
   const art::PeriodicNoise noise(68, kLayerWidth, 64, 24);
   const art::Ramp meadow = hazed(pal::meadow, 0.3f);
-  for (int px = 0; px < kLayerWidth; ++px) {
+  for (int px = 0; px < c.width(); ++px) {
     const int top = static_cast<int>(kGround - 6 - 10 * noise.at(static_cast<float>(px), 0));
     for (int y = top; y < kHeight; ++y) {
       const int depth = y - top;
@@ -200,7 +217,7 @@ Canvas roofs() {
     const float r = random.range(6, 11);
     wrapped([&](float shift) { shadedCircle(c, {bx + shift, by}, r, trees, {1, 2, false}); });
   }
-  return c;
+  return middlePeriod(c);
 }
 
 // Timber framing: dark beams over a plaster wall, drawn over the given rectangle.
