@@ -153,7 +153,7 @@ void roofline(Canvas& c, float x, float ground, float width, float wall, float r
 
 // The village beyond the street: roofs, a church tower and trees, hazed.
 Canvas roofs() {
-  constexpr int kHeight = 300;
+  constexpr int kHeight = 400;  // down to the bottom of the largest view
   constexpr float kGround = 120;
   Canvas c = wideLayer(kHeight);
   const art::Ramp walls = hazed(pal::plaster, 0.3f), roofRamp = hazed(pal::roof, 0.3f);
