@@ -98,7 +98,8 @@ TEST(ArtPictures, TwoRunsWriteIdenticalBytes) {
 // The painted ground is exactly the ground the hero walks on: slopes fill up to the diagonal
 // and not a pixel above it; flat ground fills its whole cell.
 TEST(ArtTiles, SlopesFollowTheirDiagonalExactly) {
-  for (const art::Material& material : {art::forestFront(), art::forestBack()}) {
+  for (const art::Material& material : {art::forestFront(), art::forestBack(), art::villageFront(),
+                                        art::villageBack(), art::villageHouse()}) {
     art::Canvas up(32, 32), down(32, 32), flat(32, 32);
     art::paintTile(up, 0, 0, art::TileKind::SlopeUp, material);
     art::paintTile(down, 0, 0, art::TileKind::SlopeDown, material);

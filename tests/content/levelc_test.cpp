@@ -359,6 +359,9 @@ TEST_F(LevelcChecker, FindsWhatWouldStopTheLevel) {
       {"an unknown weather", [](json& l) { l["meteo"] = "sunny"; }, "not a known weather"},
       {"a level smaller than the screen", [](json& l) { l["niveau"]["decorImage"] = "sign.png"; },
        "smaller than 768 x 432"},
+      {"a store whose title has no panel",
+       [](json& l) { l["specialElement"][1]["niveauSuivant"] = "store:Bakery:Fresh bread"; },
+       "the store \"Bakery\" is none of the three"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -432,7 +435,8 @@ TEST_F(LevelcChecker, AParallaxLayerMustShowAtTheSmallestView) {
 
 TEST_F(LevelcChecker, AcceptsEveryTargetForm) {
   for (const char* target : {"", "none", "MAP", "other", "Other;13;8;1", "goto:6:4:2",
-                             "store:Food:Taste my fresh products !|They are the best !"}) {
+                             "store:Food:Taste my fresh products !|They are the best !",
+                             "store:BLACK-SMITH:Good steel", "store:Magic potions:For every ill"}) {
     SCOPED_TRACE(target);
     json changed = level;
     changed["specialElement"][1]["niveauSuivant"] = target;
@@ -457,6 +461,40 @@ TEST_F(LevelcChecker, AWorldNeedsTheConsoleAndTheMapExitInTheSameLevel) {
   EXPECT_EQ(levelcheck::checkWorld("test", {{"test", first}, {"other", last}}).size(), 1u);
   // A world whose first level is missing is not finished either.
   EXPECT_EQ(levelcheck::checkWorld("nowhere", {{"test", level}}).size(), 1u);
+}
+
+TEST_F(LevelcChecker, EveryDoorHasAWayBackToTheCellInFrontOfIt) {
+  // "test" has a door at column 13 (its foot on line 13) into "other", in front of other's
+  // door at column 5; what other's door leads to decides whether the doors pair up.
+  auto withDoor = [&](const std::string& target, const std::string& place) {
+    json l = level;
+    l["specialElement"][1]["niveauSuivant"] = target;
+    l["niveau"]["speciaux"] = "1:" + place;
+    return l;
+  };
+  const json test = withDoor("other;4;11;1", "13:13");
+  struct Case {
+    const char* what;
+    const char* back;   // the target of other's door
+    const char* place;  // its place, "row:column"
+    std::size_t faults;
+  };
+  const Case cases[] = {
+      {"the door back leads in front of the door", "test;12;11;1", "13:5", 0},
+      {"the way back is the level's start", "test", "13:5", 1},
+      {"the way back lands far along the street", "test;30;11;1", "13:5", 1},
+      {"the way back lands on the other plane", "test;12;11;2", "13:5", 1},
+      {"the way back lands high above the door", "test;12;2;1", "13:5", 1},
+      {"the door back stands away from where the hero comes in", "test;12;11;1", "13:20", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto faults =
+        levelcheck::checkDoors({{"test", test}, {"other", withDoor(c.back, c.place)}});
+    ASSERT_EQ(faults.size(), c.faults) << ::testing::PrintToString(faults);
+    for (const std::string& f : faults)
+      EXPECT_NE(f.find("has no door back"), std::string::npos) << f;
+  }
 }
 
 }  // namespace

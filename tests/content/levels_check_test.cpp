@@ -97,6 +97,10 @@ TEST(LevelsCheck, EveryWorldHasTheConsoleAndTheExitToTheMapInOneLevel) {
   EXPECT_GE(worlds, 1) << "not even the forest's first level is embedded";
 }
 
+TEST(LevelsCheck, EveryDoorHasItsWayBack) {
+  for (const std::string& fault : levelcheck::checkDoors(embeddedLevels())) ADD_FAILURE() << fault;
+}
+
 TEST(LevelsCheck, TheForestHasItsLevelsWithTheirTitlesAndFlags) {
   struct Expected {
     const char* name;

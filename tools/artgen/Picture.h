@@ -28,6 +28,11 @@ Family itemPictures();
 Family interfacePictures();
 Family forestPictures();
 Family hudPictures();
+Family villagePictures();
+
+// The village's console, drawn at any size from one design (in the level, as the bonus
+// stage's prize, on the map and in the story).
+art::Canvas villageConsole(int width, int height);
 
 const std::vector<FamilyEntry>& families();
 

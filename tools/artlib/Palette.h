@@ -35,6 +35,12 @@ inline constexpr Ramp wood{rgb(0x2c1a10), rgb(0x5e3a1e), rgb(0x8a5a2c), rgb(0xb8
 inline constexpr Ramp sky{rgb(0x2c4a7a), rgb(0x5a8ac4), rgb(0x8cbce6), rgb(0xd2ecf8)};
 inline constexpr Ramp cloud{rgb(0x6a7a9a), rgb(0xb4c2da), rgb(0xe6eef8), rgb(0xffffff)};
 inline constexpr Ramp ink{rgb(0x0c0a12), rgb(0x1e1a2a), rgb(0x3a3448), rgb(0x5e5670)};
+// The village's scenery: sunny meadows, packed lanes, warm stone, white plaster, red roofs.
+inline constexpr Ramp meadow{rgb(0x23361c), rgb(0x4a7a2c), rgb(0x78a83a), rgb(0xb4d460)};
+inline constexpr Ramp lane{rgb(0x2e2016), rgb(0x5c4230), rgb(0x86643e), rgb(0xb08a58)};
+inline constexpr Ramp sandstone{rgb(0x3a2e26), rgb(0x7a6450), rgb(0xa88c6a), rgb(0xd4bc94)};
+inline constexpr Ramp plaster{rgb(0x5a4a3e), rgb(0xb8a688), rgb(0xe2d4b4), rgb(0xfaf0d8)};
+inline constexpr Ramp roof{rgb(0x3e1414), rgb(0x7e2a22), rgb(0xac4430), rgb(0xd87050)};
 
 }  // namespace palette
 

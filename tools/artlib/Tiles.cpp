@@ -148,6 +148,12 @@ void paintPlank(Canvas& c, int x, int y, TileKind kind, const Material& m) {
   }
 }
 
+// Back plane: the same materials, darker and closer to the shade of the place.
+Ramp dimmed(const Ramp& r, Rgba shade) {
+  return {mix(r.dark, shade, 0.3f), mix(r.shadow, shade, 0.35f), mix(r.base, shade, 0.35f),
+          mix(r.light, shade, 0.35f)};
+}
+
 }  // namespace
 
 Material forestFront() {
@@ -155,13 +161,23 @@ Material forestFront() {
 }
 
 Material forestBack() {
-  // Back plane: the same materials, darker and closer to the leaf shadows.
-  auto dim = [](const Ramp& r) {
-    const Rgba shade = palette::leaf.dark;
-    return Ramp{mix(r.dark, shade, 0.3f), mix(r.shadow, shade, 0.35f), mix(r.base, shade, 0.35f),
-                mix(r.light, shade, 0.35f)};
-  };
-  return {dim(palette::earth), dim(palette::leaf), dim(palette::stone), dim(palette::wood), 22};
+  const Rgba shade = palette::leaf.dark;
+  return {dimmed(palette::earth, shade), dimmed(palette::leaf, shade),
+          dimmed(palette::stone, shade), dimmed(palette::wood, shade), 22};
+}
+
+Material villageFront() {
+  return {palette::lane, palette::meadow, palette::sandstone, palette::wood, 31};
+}
+
+Material villageHouse() {
+  return {palette::lane, palette::wood, palette::sandstone, palette::wood, 33};
+}
+
+Material villageBack() {
+  const Rgba shade = palette::lane.dark;
+  return {dimmed(palette::lane, shade), dimmed(palette::meadow, shade),
+          dimmed(palette::sandstone, shade), dimmed(palette::wood, shade), 32};
 }
 
 void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material) {

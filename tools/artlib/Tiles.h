@@ -37,6 +37,11 @@ struct Material {
 // The forest's front-plane ground, and the flatter, darker back-plane version.
 Material forestFront();
 Material forestBack();
+// The village's front-plane ground (meadow, packed lanes, warm stone) and its back plane.
+Material villageFront();
+Material villageBack();
+// Inside the village's houses: floorboards over packed earth, stone footings.
+Material villageHouse();
 
 // Paints the tile kind into the cell whose top-left pixel is (x, y).
 void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material);

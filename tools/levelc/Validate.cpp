@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <set>
 
@@ -520,6 +521,8 @@ class LevelChecker {
         fault(where + ": target \"" + target + "\" names no level");
       if (!target.empty() && message.empty())
         fault(where + ": an exit without a message can never be used");
+      if (startsWith(lowered(target), "store:") && !knownStore(target))
+        fault(where + ": the store \"" + split(target, ':')[1] + "\" is none of the three");
     }
   }
 
@@ -543,6 +546,12 @@ class LevelChecker {
           fault(where + ": column \"" + fields[2] + "\" is not an integer");
       }
     }
+  }
+
+  // The store's title picks its panel: only the three stores of the game have one.
+  static bool knownStore(const std::string& target) {
+    static const std::set<std::string> titles{"black-smith", "magic potions", "food"};
+    return titles.count(lowered(split(target, ':')[1])) > 0;
   }
 
   // "r(a,b)": a random column, for enemies only.
@@ -572,17 +581,61 @@ std::vector<std::size_t> placedIndices(const json& level, const char* key) {
   return indices;
 }
 
-// The placed specials that can be activated (not masks, not music triggers), as elements.
-std::vector<json> placedExits(const json& level) {
-  std::vector<json> exits;
+// A special as placed: its element, its plane, and the grid line and column of its place.
+struct PlacedSpecial {
+  json element;
+  int plane = 1;
+  long long row = 0, column = 0;
+};
+
+// The placed specials that can be activated (not masks, not music triggers).
+std::vector<PlacedSpecial> placedExits(const json& level) {
+  std::vector<PlacedSpecial> exits;
   const json& specials = level.value("specialElement", json::array());
-  for (std::size_t i : placedIndices(level, "speciaux")) {
-    if (i >= specials.size()) continue;
-    const json& s = specials[i];
-    if (s.value("masquerPremierPlan", false) || s.value("musique", false)) continue;
-    exits.push_back(s);
+  for (int plane : {1, 2}) {
+    const char* key = plane == 1 ? "niveau" : "niveau2";
+    if (!level.contains(key) || !level[key].contains("speciaux")) continue;
+    const std::string list = level[key]["speciaux"];
+    if (list.empty()) continue;
+    for (const std::string& item : split(list, ';')) {
+      const auto fields = split(item, ':');
+      const auto index = integer(fields[0]);
+      if (fields.size() < 3 || !index || *index < 0 ||
+          static_cast<std::size_t>(*index) >= specials.size())
+        continue;
+      const json& s = specials[static_cast<std::size_t>(*index)];
+      if (s.value("masquerPremierPlan", false) || s.value("musique", false)) continue;
+      exits.push_back({s, plane, integer(fields[1]).value_or(0), integer(fields[2]).value_or(0)});
+    }
   }
   return exits;
+}
+
+// The cell a door leads to: a level target with a column, a row and a plane.
+struct DoorCell {
+  std::string level;
+  long long column = 0, row = 0, plane = 1;
+};
+
+std::optional<DoorCell> doorCell(const std::string& target) {
+  const auto fields = split(target, ';');
+  if (fields.size() != 4 || targetLevel(target).empty()) return std::nullopt;
+  const auto column = integer(fields[1]), row = integer(fields[2]), plane = integer(fields[3]);
+  if (!column || !row || !plane) return std::nullopt;
+  return DoorCell{targetLevel(target), *column, *row, *plane};
+}
+
+// Whether `level` has a door to `from` that puts the hero in front of `door`: on its plane,
+// within two columns of it, his feet at most a few cells above its foot.
+bool hasWayBack(const json& level, const std::string& from, const PlacedSpecial& door) {
+  for (const PlacedSpecial& exit : placedExits(level)) {
+    const auto cell = doorCell(exit.element.value("niveauSuivant", ""));
+    if (cell && cell->level == from && cell->plane == door.plane &&
+        std::llabs(cell->column - door.column) <= 2 && cell->row >= door.row - 3 &&
+        cell->row < door.row)
+      return true;
+  }
+  return false;
 }
 
 bool holdsConsole(const json& level) {
@@ -593,8 +646,8 @@ bool holdsConsole(const json& level) {
 }
 
 bool exitsToMap(const json& level) {
-  for (const json& s : placedExits(level))
-    if (lowered(s.value("niveauSuivant", "")) == "map") return true;
+  for (const PlacedSpecial& s : placedExits(level))
+    if (lowered(s.element.value("niveauSuivant", "")) == "map") return true;
   return false;
 }
 
@@ -650,13 +703,30 @@ std::vector<std::string> checkWorld(const std::string& firstLevel,
     const auto level = levels.find(name);
     if (level == levels.end()) continue;
     if (holdsConsole(level->second) && exitsToMap(level->second)) return {};
-    for (const json& s : placedExits(level->second)) {
-      const std::string next = targetLevel(s.value("niveauSuivant", ""));
+    for (const PlacedSpecial& s : placedExits(level->second)) {
+      const std::string next = targetLevel(s.element.value("niveauSuivant", ""));
       if (!next.empty() && seen.insert(next).second) queue.push_back(next);
     }
   }
   return {"no level reached from \"" + firstLevel +
           "\" holds both the console and an exit to \"map\""};
+}
+
+std::vector<std::string> checkDoors(const std::map<std::string, nlohmann::json>& levels) {
+  std::vector<std::string> faults;
+  for (const auto& [name, level] : levels)
+    for (const PlacedSpecial& door : placedExits(level)) {
+      const std::string target = door.element.value("niveauSuivant", "");
+      const auto cell = doorCell(target);
+      if (!cell) continue;
+      const auto there = levels.find(cell->level);
+      if (there == levels.end()) continue;  // a missing level is the level check's fault
+      if (!hasWayBack(there->second, lowered(name), door))
+        faults.push_back(name + ": the door to \"" + target + "\" at column " +
+                         std::to_string(door.column) + ", row " + std::to_string(door.row) +
+                         ", plane " + std::to_string(door.plane) + " has no door back to it");
+    }
+  return faults;
 }
 
 }  // namespace levelcheck

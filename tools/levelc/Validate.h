@@ -47,6 +47,10 @@ std::vector<std::string> checkLevel(const nlohmann::json& level, const Lookups& 
 std::vector<std::string> checkWorld(const std::string& firstLevel,
                                     const std::map<std::string, nlohmann::json>& levels);
 
+// The faults of the doors between levels: a door (an exit to a cell of another level) needs,
+// in the level it leads to, a door back whose cell lies in front of it, on its plane.
+std::vector<std::string> checkDoors(const std::map<std::string, nlohmann::json>& levels);
+
 // The first level of each world, as the world map opens them (lower case).
 const std::vector<std::string>& worldFirstLevels();
 

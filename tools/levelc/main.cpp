@@ -67,6 +67,7 @@ std::vector<std::string> check(const std::vector<levelc::CompiledLevel>& levels,
   for (const std::string& first : levelcheck::worldFirstLevels())
     if (byName.count(first) > 0)
       for (const std::string& f : levelcheck::checkWorld(first, byName)) faults.push_back(f);
+  for (const std::string& f : levelcheck::checkDoors(byName)) faults.push_back(f);
   return faults;
 }
 

@@ -1,0 +1,99 @@
+// A scripted crossing of the village, through the real play loop: from the street into the
+// black-smith's house and back, into the taverne and back, by the teleporters along the back
+// lane, then into the lord's manor, where the knight is beaten, the console caught and the
+// exit leads to the village's bonus stage, played to its result, and then to the map. Keys
+// are held as a player would hold them, tick by tick, at the easy difficulty. The hero carries
+// the first sword, as bought from the black-smith.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "KeyScript.h"
+#include "frontend/Main.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/scene/Application.h"
+
+namespace {
+
+constexpr double kTickMs = 16;
+
+struct Leg {
+  const char* place;  // where the leg is played
+  int width;          // that level's width in pixels, which tells the rooms apart
+  const char* keys;   // ends by going through a door and waiting for the next level
+};
+
+const Leg kCrossing[] = {
+    {"the street, to the black-smith's door", 3840, "right:62,wait:5,action:1,wait:100"},
+    {"the black-smith's house, and out", 768, "wait:5,action:1,wait:100"},
+    {"the street and the market square, to the taverne", 3840,
+     "right:60,wait:30,action:1,wait:35,right:56,action:1,wait:35,right:200,wait:5,action:1,wait:"
+     "100"},
+    {"the taverne, and out", 1024, "wait:5,action:1,wait:100"},
+    {"the teleporter to the back lane and back, to the manor", 3840,
+     "right:39,wait:5,action:1,wait:40,right:300,wait:8,action:1,wait:35,right:167,wait:5,action:1,"
+     "wait:40,right:29,wait:5,action:1,wait:100"},
+    {"the manor: the knight, the console, the way to the map", 1152,
+     "right:102,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:"
+     "32,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,"
+     "right:130,right+jump:5,right:60,wait:5,action:1,wait:100"},
+};
+
+class VillageCrossing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.show(*window);
+    app.resize(1920, 1080);  // the default display: a play area of 768 x 432
+    window->layZoneJeu->setVisible(true);
+    window->difficulte = TDifficulte::facile;
+    window->initialiserFrame();
+    window->nbVie = 3;
+    window->aEpee = true;
+    // As the world map enters the village.
+    window->nomNiveau = "village";
+    window->nomNiveauBonus = "bonusms";
+    window->tempsEcouleTotal = 0;
+    window->saveTime = 0;
+    window->changerNiveau("village", -1, -1, 1);
+  }
+
+  void play(const std::string& script) {
+    playlevel::KeyHolder keys(app);
+    for (const playlevel::KeyStep& step : playlevel::parseKeyScript(script)) {
+      keys.hold(step.keys);
+      host.advance(app, kTickMs * step.ticks);
+    }
+    keys.releaseAll();
+  }
+
+  platform::HeadlessHost host;
+  platform::Application app{host};
+  std::unique_ptr<TfMain> window = std::make_unique<TfMain>();
+};
+
+TEST_F(VillageCrossing, FromTheStreetThroughTheHousesToTheMapWithTheConsole) {
+  int lives = window->nbVie;
+  for (const Leg& leg : kCrossing) {
+    SCOPED_TRACE(leg.place);
+    ASSERT_EQ(window->layNiveau->width(), leg.width) << "the level did not change";
+    ASSERT_FALSE(window->consoleAttrapee);
+    play(leg.keys);
+    ASSERT_GE(window->nbVie, lives) << "a life was lost";
+    lives = window->nbVie;
+  }
+  EXPECT_TRUE(window->aMS);  // the village's console was caught
+  // With the console caught in time, the village's bonus stage follows; left alone, the hero
+  // catches no gold, and the stage ends on its result whose button shows the map.
+  ASSERT_TRUE(window->niveauBonus);
+  EXPECT_EQ(window->lblNomNiveau->text(), "Bonus stage");
+  for (int i = 0; i < 8000 && !window->rectangleBonusFin->visible(); ++i) play("wait:1");
+  ASSERT_TRUE(window->rectangleBonusFin->visible());
+  EXPECT_FALSE(window->lblFinBonus->text().empty());
+  EXPECT_FALSE(window->aMSBonus);
+  window->btnFinBonus->onClick(window->btnFinBonus);
+  EXPECT_EQ(window->activeStage, TfMain::TStage::map);
+  for (const std::string& message : host.messages()) ADD_FAILURE() << message;
+}
+
+}  // namespace
