@@ -12,6 +12,11 @@
 
 namespace platform {
 
+// The window's frame: none, a fixed single border, or a border the player can drag.
+enum class BorderStyle { None, Single, Sizeable };
+// Normal (restored), minimised to the task bar, or maximised over the usable area.
+enum class WindowState { Normal, Minimized, Maximized };
+
 // What the host does for the main window.
 class IWindowServices {
  public:
@@ -22,6 +27,11 @@ class IWindowServices {
   virtual void setWindowPosition(int left, int top) = 0;
   virtual SizeF screenSize() const = 0;
   virtual void close() = 0;
+  virtual void setBorderStyle(BorderStyle style) = 0;
+  virtual void setWindowState(WindowState state) = 0;
+  // The part of the screen a window may take (the screen without task bars and docks), in
+  // screen coordinates.
+  virtual RectF usableArea() const = 0;
 };
 
 // Window services that only remember what they were told (headless runs).
@@ -33,13 +43,19 @@ class NullWindowServices final : public IWindowServices {
   void setWindowPosition(int left, int top) override { position = {float(left), float(top)}; }
   SizeF screenSize() const override { return screen; }
   void close() override { closed = true; }
+  void setBorderStyle(BorderStyle style) override { borderStyle = style; }
+  void setWindowState(WindowState state) override { windowState = state; }
+  RectF usableArea() const override { return usable; }
 
   std::string caption;
   SizeF clientSize;
   bool fullScreen = false;
   PointF position;
   SizeF screen{1920, 1080};
+  RectF usable = RectF::fromXYWH(0, 0, 1920, 1040);  // a task bar along the bottom
   bool closed = false;
+  BorderStyle borderStyle = BorderStyle::Single;
+  WindowState windowState = WindowState::Normal;
 };
 
 class Form : public Control {
@@ -56,20 +72,30 @@ class Form : public Control {
   AlphaColor fill = colors::Black;
   bool fullScreen() const { return fullScreen_; }
   void setFullScreen(bool fullScreen);
+  // Single (a fixed border) unless the definition says otherwise.
+  BorderStyle borderStyle() const { return borderStyle_; }
+  void setBorderStyle(BorderStyle style);
+  WindowState windowState() const { return windowState_; }
+  void setWindowState(WindowState state);
 
   // The services of the real window; headless until a host attaches its own.
   IWindowServices& window() const { return *window_; }
   void setWindow(IWindowServices* window);
 
   // The control that receives keys after the form's own handler.
+  // Moving the focus tells the control that loses it, then the one that gains it.
   Control* focused() const { return focused_.get(); }
-  void setFocused(Control* control) { focused_ = control; }
+  void setFocused(Control* control);
 
   Event<void(Object*)> onCreate;
   Event<void(Object*)> onShow;
   Event<void(Object*)> onDestroy;
   Event<void(Object*, const Touches&, TouchAction)> onTouch;
   Event<void(Object*)> onResize;
+  // The on-screen keyboard of a touch screen was shown or hidden; `bounds` is its rectangle in
+  // the window. Desktop hosts never raise them.
+  Event<void(Object*, bool, const RectF&)> onVirtualKeyboardShown;
+  Event<void(Object*, bool, const RectF&)> onVirtualKeyboardHidden;
   // onKeyDown, onKeyUp and onPaint are the control's.
 
  protected:
@@ -78,6 +104,8 @@ class Form : public Control {
  private:
   std::string caption_;
   bool fullScreen_ = false;
+  BorderStyle borderStyle_ = BorderStyle::Single;
+  WindowState windowState_ = WindowState::Normal;
   NullWindowServices headlessWindow_;
   IWindowServices* window_ = &headlessWindow_;
   Ref<Control> focused_;

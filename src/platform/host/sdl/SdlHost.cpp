@@ -59,8 +59,9 @@ SdlHost::SdlHost() {
     return;
   }
   scene_ = std::make_unique<render::SceneRenderer>(renderer_, render::sharedTextEngine());
-  // Characters come with the key events; no input-method window is wanted.
-  SDL_StopTextInput();
+  // Keys come as key events, and the text they type (shifted punctuation, accents) as text
+  // input events for the focused edit box.
+  SDL_StartTextInput();
 }
 
 SdlHost::~SdlHost() {
@@ -121,6 +122,38 @@ SizeF SdlHost::screenSize() const {
     return {static_cast<float>(kDefaultClientWidth), static_cast<float>(kDefaultClientHeight)};
   }
   return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+}
+
+void SdlHost::setBorderStyle(BorderStyle style) {
+  if (window_ == nullptr) return;
+  SDL_SetWindowBordered(window_, style != BorderStyle::None ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowResizable(window_, style == BorderStyle::Sizeable ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlHost::setWindowState(WindowState state) {
+  if (window_ == nullptr) return;
+  switch (state) {
+    case WindowState::Normal:
+      SDL_RestoreWindow(window_);
+      break;
+    case WindowState::Minimized:
+      SDL_MinimizeWindow(window_);
+      break;
+    case WindowState::Maximized:
+      SDL_MaximizeWindow(window_);
+      break;
+  }
+}
+
+RectF SdlHost::usableArea() const {
+  const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) {
+    const SizeF screen = screenSize();
+    return RectF::fromXYWH(0, 0, screen.width, screen.height);
+  }
+  return RectF::fromXYWH(static_cast<float>(area.x), static_cast<float>(area.y),
+                         static_cast<float>(area.w), static_cast<float>(area.h));
 }
 
 // --- the loop ---------------------------------------------------------------------------------
@@ -205,6 +238,19 @@ void SdlHost::dispatch(Application& app, const SDL_Event& event) {
       } else {
         app.mouseUp(*button, x, y, shift);
       }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      app.textInput(event.text.text);
+      break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                ? -static_cast<float>(event.wheel.y)
+                                : static_cast<float>(event.wheel.y);
+      if (notches != 0) app.mouseWheel(static_cast<float>(x), static_cast<float>(y), notches);
       break;
     }
     case SDL_FINGERDOWN:
