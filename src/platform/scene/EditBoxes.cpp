@@ -75,6 +75,12 @@ std::string Edit::text() const {
   return toUtf8(chars_);
 }
 
+std::string Edit::textBefore(int count) const {
+  const auto length =
+      static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(chars_.size())));
+  return toUtf8(chars_.substr(0, length));
+}
+
 void Edit::setText(std::string_view utf8) {
   std::u32string points = toCodePoints(utf8);
   for (char32_t& c : points) c = applyCase(c);

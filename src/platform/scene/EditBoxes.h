@@ -36,6 +36,8 @@ class Edit : public Control {
   // The caret, as a number of characters from the start (0..length).
   int caretPosition() const { return caret_; }
   void setCaretPosition(int position);
+  // The first `count` characters, as UTF-8 (where the caret stands when count is its position).
+  std::string textBefore(int count) const;
 
   CharCase charCase() const { return charCase_; }
   void setCharCase(CharCase charCase);
