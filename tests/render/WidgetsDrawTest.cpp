@@ -54,6 +54,22 @@ TEST(WidgetsDrawTest, EditShowsItsTextAndACaretOnlyWhileFocused) {
   EXPECT_GT(paintedPixels(focused, right, kEditFace), paintedPixels(unfocused, right, kEditFace));
 }
 
+TEST(WidgetsDrawTest, LongTextScrollsToTheCaretAndStaysInsideTheBox) {
+  Scene scene(200, 40);
+  auto* edit = make<Edit>(&scene.form);
+  edit->setPosition(50, 8);
+  edit->setSize(100, 24);
+  edit->textSettings.size = 14;
+  edit->setText("A NAME FAR TOO LONG FOR ITS BOX");
+  edit->setFocus();
+
+  const Bitmap picture = scene.shot("widget_edit_long");
+  EXPECT_EQ(paintedPixels(picture, RectI{0, 0, 48, 40}, kBlack), 0) << "nothing left of the box";
+  EXPECT_EQ(paintedPixels(picture, RectI{152, 0, 48, 40}, kBlack), 0) << "nor right of it";
+  // The caret at the end is in view, near the right border.
+  EXPECT_GT(paintedPixels(picture, RectI{130, 12, 16, 16}, kEditFace), 10);
+}
+
 TEST(WidgetsDrawTest, ListBoxMarksTheSelectedRowAndShowsOnlyRowsInView) {
   Scene scene(160, 100);
   auto* list = make<ListBox>(&scene.form);

@@ -183,9 +183,14 @@ TEST_F(EditTest, TextGoesToTheFocusedBoxOnlyAndAPressFocusesIt) {
   EXPECT_EQ(edit->text(), "a");
   EXPECT_EQ(other->text(), "bc");
 
-  form.setFocused(nullptr);
-  app.textInput("d");  // nobody to type to
+  other->setVisible(false);  // a hidden box keeps the focus but takes no typing
+  app.textInput("d");
+  key(vk::Back);
   EXPECT_EQ(other->text(), "bc");
+
+  form.setFocused(nullptr);
+  app.textInput("e");  // nobody to type to
+  EXPECT_EQ(edit->text(), "a");
 }
 
 TEST_F(EditTest, UpperCaseAppliesToTextSetFromCodeAndWhenSwitchedOn) {

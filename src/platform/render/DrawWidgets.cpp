@@ -73,24 +73,65 @@ void SceneRenderer::drawBox(const Brush& fill, const StrokeBrush& stroke, const 
             [](const RectF& shape, float scale) { return roundedRectOutline(shape, 0, 0, scale); });
 }
 
-// The face, the text, and while focused the caret after the caret's character.
+// Cuts the drawing to a local rectangle while alive, within any cut already in force. Only
+// for matrices that neither rotate nor skew; otherwise nothing is cut.
+class ClipTo {
+ public:
+  ClipTo(SDL_Renderer* renderer, const RectF& local, const Matrix& matrix) : renderer_(renderer) {
+    if (matrix.m12 != 0 || matrix.m21 != 0) return;
+    hadClip_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer_, &previous_);
+    const PointF a = matrix.map({local.left, local.top});
+    const PointF b = matrix.map({local.right, local.bottom});
+    const int left = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    const int top = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    SDL_Rect cut{left, top, static_cast<int>(std::ceil(std::max(a.x, b.x))) - left,
+                 static_cast<int>(std::ceil(std::max(a.y, b.y))) - top};
+    if (hadClip_ && !SDL_IntersectRect(&cut, &previous_, &cut)) cut = SDL_Rect{0, 0, 0, 0};
+    SDL_RenderSetClipRect(renderer_, &cut);
+    active_ = true;
+  }
+  ~ClipTo() {
+    if (active_) SDL_RenderSetClipRect(renderer_, hadClip_ ? &previous_ : nullptr);
+  }
+  ClipTo(const ClipTo&) = delete;
+  ClipTo& operator=(const ClipTo&) = delete;
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Rect previous_{};
+  bool hadClip_ = false;
+  bool active_ = false;
+};
+
+// The face, the text, and while focused the caret after the caret's character. Text wider than
+// the box scrolls so that the caret stays in view, and is cut at the box.
 void SceneRenderer::drawEdit(const Edit& edit, const DrawState& state) {
   const RectF bounds = edit.boundsRect();
   drawBox(edit.fill, edit.stroke, bounds, state);
   const RectF box = textBox(bounds);
   const std::string text = edit.text();
-  drawText(text, edit.textSettings, box, state);
+  TextSettings settings = edit.textSettings;
+  const float textWidth = text_.measure(text, settings, 0).width;
+  const float caretOffset = text_.measure(edit.textBefore(edit.caretPosition()), settings, 0).width;
+  float left = box.left + leadingOffset(settings.horzAlign, box.width(), textWidth);
+  if (textWidth > box.width()) {
+    left = box.left - std::max(0.0f, caretOffset + kCaretWidth + 1 - box.width());
+    settings.horzAlign = TextAlign::Leading;
+  }
+  {
+    const ClipTo cut(renderer_, box, state.matrix);
+    const RectF line{left, box.top, std::max(box.right, left + textWidth), box.bottom};
+    drawText(text, settings, textWidth > box.width() ? line : box, state);
+  }
   if (!edit.isFocused()) return;
-  const float fontHeight = text_.measure("Ag", edit.textSettings, 0).height;
-  const float textWidth = text_.measure(text, edit.textSettings, 0).width;
-  const float caretX =
-      1 + box.left + leadingOffset(edit.textSettings.horzAlign, box.width(), textWidth) +
-      text_.measure(edit.textBefore(edit.caretPosition()), edit.textSettings, 0).width;
+  const float fontHeight = text_.measure("Ag", settings, 0).height;
+  const float caretX = 1 + left + caretOffset;
   const float top = bounds.top + std::max(2.0f, (bounds.height() - fontHeight) / 2);
   const float bottom = bounds.bottom - (top - bounds.top);
   Mesh mesh;
   addLine(mesh, {caretX, top}, {caretX, bottom}, kCaretWidth, state.matrix,
-          shade(edit.textSettings.fontColor, 1, state));
+          shade(settings.fontColor, 1, state));
   drawMesh(mesh);
 }
 

@@ -66,8 +66,10 @@ void Application::keyDown(std::uint16_t key, char32_t keyChar, ShiftState shift,
   if (Control* control = focused.get()) {
     guarded([&] { control->onKeyDown(control, key, keyChar, shift); });
   }
-  // The focused widget's own use of the key, unless its handler consumed it.
-  if (Control* control = focused.get(); control != nullptr && key != 0) {
+  // The focused widget's own use of the key, unless its handler consumed it; a widget hidden
+  // with its panel edits nothing.
+  if (Control* control = focused.get();
+      control != nullptr && key != 0 && control->absoluteVisible()) {
     guarded([&] { control->keyDownDefault(key, keyChar, shift); });
   }
 }
@@ -86,7 +88,8 @@ void Application::keyUp(std::uint16_t key, char32_t keyChar, ShiftState shift) {
 void Application::textInput(const std::string& utf8) {
   Form* form = mainForm_.get();
   Control* focused = form != nullptr ? form->focused() : nullptr;
-  if (focused != nullptr && !utf8.empty()) guarded([&] { focused->typeText(utf8); });
+  if (focused == nullptr || utf8.empty() || !focused->absoluteVisible()) return;
+  guarded([&] { focused->typeText(utf8); });
 }
 
 // --- pointer --------------------------------------------------------------------------------

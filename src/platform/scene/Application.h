@@ -51,7 +51,8 @@ class Application {
   void keyDown(std::uint16_t key, char32_t keyChar, ShiftState shift, bool repeat = false);
   void keyUp(std::uint16_t key, char32_t keyChar, ShiftState shift);
   // Text typed on the keyboard (UTF-8, as the keyboard layout produced it: "_", "!", "é"...),
-  // for the focused control. Hosts send it besides the key events; tests type with it.
+  // for the focused control while it is shown. Hosts send it besides the key events; tests
+  // type with it.
   void textInput(const std::string& utf8);
   // Pointer, in window coordinates. A click is a press and a release on the same control.
   void mouseMove(float x, float y, ShiftState shift = 0);
