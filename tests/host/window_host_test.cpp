@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/scene/EditBoxes.h"
+#include "platform/scene/ListBoxes.h"
 #include "platform/scene/Shapes.h"
 #include "platform/scene/Timer.h"
 
@@ -201,4 +203,61 @@ TEST_F(WindowTest, ResizeAndFullScreenChangeTheFormsClientSize) {
   EXPECT_EQ(form.clientHeight(), screen.height);
   form.setFullScreen(false);
   EXPECT_EQ(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
+TEST_F(WindowTest, TypedTextReachesTheFocusedEditShiftedPunctuationIncluded) {
+  auto* edit = make<Edit>(&form);
+  edit->setCharCase(CharCase::UpperCase);
+  edit->setFocus();
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "bob_1!", sizeof text.text.text);
+  push(text);
+  push(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+  host->runTurn(*app, 0);
+  EXPECT_EQ(edit->text(), "BOB_1");
+}
+
+TEST_F(WindowTest, TheWheelScrollsTheListUnderThePointer) {
+  auto* list = make<ListBox>(&form);
+  list->setPosition(0, 0);
+  list->setSize(200, 78);
+  for (int i = 0; i < 20; ++i) list->addItem(std::to_string(i));
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);  // the wheel acts where the pointer is
+  if (!list->boundsRect().contains({float(x), float(y)})) GTEST_SKIP() << "pointer elsewhere";
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = -1;  // one notch towards the player
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  push(wheel);
+  host->runTurn(*app, 0);
+  EXPECT_EQ(list->topIndex(), 3);
+}
+
+TEST_F(WindowTest, BorderStyleAndNormalStateReachTheWindow) {
+  form.setBorderStyle(BorderStyle::Sizeable);
+  EXPECT_NE(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_RESIZABLE, 0u);
+  form.setBorderStyle(BorderStyle::Single);
+  EXPECT_EQ(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_RESIZABLE, 0u);
+  EXPECT_EQ(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_BORDERLESS, 0u);
+
+  // Leaving full screen for a window size: normal state, then the size and the place.
+  form.setFullScreen(true);
+  form.setFullScreen(false);
+  form.setWindowState(WindowState::Normal);
+  form.setClientSize(800, 600);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(host->sdlWindow(), &width, &height);
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(height, 600);
+  EXPECT_EQ(SDL_GetWindowFlags(host->sdlWindow()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED),
+            0u);
+
+  const RectF usable = host->usableArea();
+  EXPECT_GT(usable.width(), 0);
+  EXPECT_LE(usable.width(), host->screenSize().width);
+  EXPECT_LE(usable.height(), host->screenSize().height);
 }

@@ -90,6 +90,8 @@ void SceneRenderer::drawOwn(Control& control, const DrawState& state) {
     drawButton(*button, state);
   } else if (const auto* form = control.as<Form>()) {
     drawForm(*form, state);
+  } else {
+    drawWidget(control, state);
   }
 }
 

@@ -64,6 +64,7 @@ SceneRenderer::ActiveEffects SceneRenderer::activeEffects(const Control& control
     if (const auto* pixelate = dynamic_cast<const PixelateEffect*>(effect)) {
       effects.pixelate = pixelate;
     }
+    if (const auto* ripple = dynamic_cast<const RippleEffect*>(effect)) effects.ripple = ripple;
   }
   return effects;
 }
@@ -142,7 +143,12 @@ void SceneRenderer::drawContent(Control& control, const DrawState& state,
 void SceneRenderer::drawLook(Control& control, const DrawState& state,
                              const ActiveEffects& effects) {
   if (effects.glow != nullptr) drawGlow(control, state, *effects.glow);
-  drawOwn(control, state);
+  const auto* rippled = effects.ripple != nullptr ? control.as<Image>() : nullptr;
+  if (rippled != nullptr) {
+    drawRippled(*rippled, state, *effects.ripple);
+  } else {
+    drawOwn(control, state);
+  }
   if (effects.innerGlow != nullptr) drawInnerGlow(control, state, *effects.innerGlow);
 }
 

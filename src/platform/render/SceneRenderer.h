@@ -21,10 +21,13 @@
 #include "platform/render/TextEngine.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Control.h"
+#include "platform/scene/EditBoxes.h"
 #include "platform/scene/Effects.h"
 #include "platform/scene/Form.h"
+#include "platform/scene/ListBoxes.h"
 #include "platform/scene/Shapes.h"
 #include "platform/scene/Text.h"
+#include "platform/scene/Viewport3D.h"
 #include "platform/scene/Widgets.h"
 
 namespace platform::render {
@@ -86,6 +89,7 @@ class SceneRenderer {
     const FillRGBEffect* fillColor = nullptr;
     bool monochrome = false;
     const PixelateEffect* pixelate = nullptr;
+    const RippleEffect* ripple = nullptr;
   };
   static ActiveEffects activeEffects(const Control& control);
 
@@ -148,10 +152,24 @@ class SceneRenderer {
   void drawButton(const Button& button, const DrawState& state);
   void drawForm(const Form& form, const DrawState& state);
 
+  // Input widgets and containers (DrawWidgets.cpp); false when the control is none of them.
+  bool drawWidget(Control& control, const DrawState& state);
+  void drawBox(const Brush& fill, const StrokeBrush& stroke, const RectF& bounds,
+               const DrawState& state);
+  void drawEdit(const Edit& edit, const DrawState& state);
+  void drawListBoxItem(const ListBoxItem& item, const DrawState& state);
+  void drawComboBox(const ComboBox& combo, const DrawState& state);
+  void drawComboPopup(const ComboPopup& popup, const DrawState& state);
+  void drawGroupBox(const GroupBox& group, const DrawState& state);
+  // The 3D objects of a viewport, lit and projected on the CPU (Draw3D.cpp).
+  void drawViewport3D(const Viewport3D& viewport, const DrawState& state);
+
   // Effects (DrawEffects.cpp).
   void drawGlow(Control& control, const DrawState& state, const GlowEffect& glow);
   void drawInnerGlow(Control& control, const DrawState& state, const InnerGlowEffect& glow);
   void drawPixelated(Control& control, const DrawState& state, const ActiveEffects& effects);
+  // A picture drawn in horizontal bands shifted by a sine wave.
+  void drawRippled(const Image& image, const DrawState& state, const RippleEffect& ripple);
   SDL_Texture* targetTexture(SDL_Texture*& slot, int width, int height);
 
   SDL_Renderer* renderer_;

@@ -62,8 +62,15 @@ void Application::keyDown(std::uint16_t key, char32_t keyChar, ShiftState shift,
   guarded([&] { form->onKeyDown(form, key, keyChar, shift); });
   if (key == 0) return;  // consumed by the window
   form = mainForm_.get();
-  if (Control* focused = form != nullptr ? form->focused() : nullptr) {
-    guarded([&] { focused->onKeyDown(focused, key, keyChar, shift); });
+  Ref<Control> focused(form != nullptr ? form->focused() : nullptr);
+  if (Control* control = focused.get()) {
+    guarded([&] { control->onKeyDown(control, key, keyChar, shift); });
+  }
+  // The focused widget's own use of the key, unless its handler consumed it; a widget hidden
+  // with its panel edits nothing.
+  if (Control* control = focused.get();
+      control != nullptr && key != 0 && control->absoluteVisible()) {
+    guarded([&] { control->keyDownDefault(key, keyChar, shift); });
   }
 }
 
@@ -76,6 +83,13 @@ void Application::keyUp(std::uint16_t key, char32_t keyChar, ShiftState shift) {
   if (Control* focused = form != nullptr ? form->focused() : nullptr) {
     guarded([&] { focused->onKeyUp(focused, key, keyChar, shift); });
   }
+}
+
+void Application::textInput(const std::string& utf8) {
+  Form* form = mainForm_.get();
+  Control* focused = form != nullptr ? form->focused() : nullptr;
+  if (focused == nullptr || utf8.empty() || !focused->absoluteVisible()) return;
+  guarded([&] { focused->typeText(utf8); });
 }
 
 // --- pointer --------------------------------------------------------------------------------
@@ -114,6 +128,7 @@ void Application::mouseDown(MouseButton button, float x, float y, ShiftState shi
   Control* target = hovered_.get();
   pressed_ = target;
   if (target == nullptr) return;
+  if (button == MouseButton::Left && target->canFocus) target->setFocus();
   const PointF local = target->absoluteToLocal({x, y});
   guarded([&] { target->onMouseDown(target, button, shift, local.x, local.y); });
 }
@@ -129,6 +144,25 @@ void Application::mouseUp(MouseButton button, float x, float y, ShiftState shift
   setHovered(controlAt(x, y));
   // Only the left button clicks.
   if (button == MouseButton::Left && hovered_.get() == pressed) guarded([&] { pressed->click(); });
+}
+
+void Application::mouseWheel(float x, float y, float notches) {
+  setHovered(controlAt(x, y));
+  // The control under the pointer scrolls, or the nearest of its parents that can.
+  for (Ref<Control> c = hovered_; c; c = controlOf(c->parent())) {
+    bool scrolled = false;
+    guarded([&] { scrolled = c->mouseWheel(notches); });
+    if (scrolled || !c) return;
+  }
+}
+
+void Application::virtualKeyboard(bool shown, const RectF& bounds) {
+  Form* form = mainForm_.get();
+  if (form == nullptr) return;
+  guarded([&] {
+    shown ? form->onVirtualKeyboardShown(form, true, bounds)
+          : form->onVirtualKeyboardHidden(form, false, bounds);
+  });
 }
 
 void Application::touch(const Touches& touches, TouchAction action) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "platform/scene/Canvas.h"
@@ -49,11 +50,19 @@ class Application {
   // Auto-repeats arrive as further key-downs.
   void keyDown(std::uint16_t key, char32_t keyChar, ShiftState shift, bool repeat = false);
   void keyUp(std::uint16_t key, char32_t keyChar, ShiftState shift);
+  // Text typed on the keyboard (UTF-8, as the keyboard layout produced it: "_", "!", "é"...),
+  // for the focused control while it is shown. Hosts send it besides the key events; tests
+  // type with it.
+  void textInput(const std::string& utf8);
   // Pointer, in window coordinates. A click is a press and a release on the same control.
   void mouseMove(float x, float y, ShiftState shift = 0);
   void mouseDown(MouseButton button, float x, float y, ShiftState shift = 0);
   void mouseUp(MouseButton button, float x, float y, ShiftState shift = 0);
+  // The wheel turned by `notches` (positive: away from the player) with the pointer at x, y.
+  void mouseWheel(float x, float y, float notches);
   void touch(const Touches& touches, TouchAction action);
+  // The on-screen keyboard of a touch screen was shown or hidden over `bounds`.
+  void virtualKeyboard(bool shown, const RectF& bounds);
   // The window's client area changed size.
   void resize(float width, float height);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Effects.h"
+#include "platform/scene/Form.h"
 #include "platform/scene/PropertyNames.h"
 
 namespace platform {
@@ -60,7 +61,7 @@ void Control::setSize(float width, float height) {
 
 void Control::sizeChanged(float, float) {
   realign();
-  if (align_ != Align::None) realignParent();
+  if (placedByParent()) realignParent();
   resized();
 }
 
@@ -71,7 +72,7 @@ void Control::resized() {
 void Control::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  if (align_ != Align::None) realignParent();
+  if (placedByParent()) realignParent();
 }
 
 void Control::setOpacity(float opacity) {
@@ -82,7 +83,7 @@ void Control::setScale(float sx, float sy) {
   if (sx == scaleX_ && sy == scaleY_) return;
   scaleX_ = sx;
   scaleY_ = sy;
-  if (align_ != Align::None) realignParent();
+  if (placedByParent()) realignParent();
 }
 
 // --- alignment ------------------------------------------------------------------------------
@@ -107,6 +108,12 @@ void Control::setPadding(Bounds padding) {
 
 void Control::realignParent() {
   if (Control* parent = parentControl(this)) parent->realign();
+}
+
+bool Control::placedByParent() const {
+  if (align_ != Align::None) return true;
+  const Control* parent = parentControl(this);
+  return parent != nullptr && parent->arrangesChildren();
 }
 
 void Control::childrenChanged() {
@@ -218,6 +225,7 @@ void Control::realign() {
   for (const Ref<Control>& control : aligned) {
     if (control && !isDocked(control->align())) placeChild(*control.get(), area, whole);
   }
+  arrangeChildren();
   aligning_ = false;
 }
 
@@ -291,6 +299,27 @@ void Control::setMouseOver(bool over) {
 void Control::click() {
   onClick(this);
 }
+
+// --- focus and keyboard ---------------------------------------------------------------------
+
+void Control::setFocus() {
+  if (Form* form = formOf(this)) form->setFocused(this);
+}
+
+bool Control::isFocused() const {
+  const Form* form = formOf(const_cast<Control*>(this));
+  return form != nullptr && form->focused() == this;
+}
+
+void Control::keyDownDefault(std::uint16_t&, char32_t&, ShiftState) {}
+
+void Control::typeText(std::string_view) {}
+
+bool Control::mouseWheel(float) {
+  return false;
+}
+
+void Control::focusChanged(bool) {}
 
 void Control::park() {
   setVisible(false);

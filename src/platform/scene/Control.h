@@ -101,7 +101,24 @@ class Control : public Object {
   void setMouseOver(bool over);
 
   // Runs the click handler with this control as sender (also used by gamepad navigation).
-  void click();
+  // Widgets that act on a click (a list item, a combo box) do so first, then run the handler.
+  virtual void click();
+
+  // Keyboard focus: the focused control of the form receives keys after the form's handler, and
+  // the text typed. Controls that take focus when pressed set canFocus.
+  bool canFocus = false;
+  void setFocus();
+  bool isFocused() const;
+  // What a focused widget does with a key its key handler left untouched (Backspace in an edit
+  // box, arrows in a list); the form's and the control's handlers run first.
+  virtual void keyDownDefault(std::uint16_t& key, char32_t& keyChar, ShiftState shift);
+  // Text typed while focused (the characters the keyboard produced, UTF-8).
+  virtual void typeText(std::string_view utf8);
+  // The wheel turned over this control by `notches` (positive away from the player: up).
+  // Returns true when the control scrolled; otherwise the wheel goes to its parent.
+  virtual bool mouseWheel(float notches);
+  // The form gave this control the focus, or took it away.
+  virtual void focusChanged(bool focused);
 
   Event<void(Object*)> onClick;
   Event<void(Object*)> onResized;
@@ -124,10 +141,16 @@ class Control : public Object {
   void parentChanged() override;
   // Called after the size changed (by code or by alignment).
   virtual void resized();
+  // Containers that place all their children themselves (a flow layout) override both: the
+  // placement runs at every re-alignment, and any child's size or visibility change asks for one.
+  virtual bool arrangesChildren() const { return false; }
+  virtual void arrangeChildren() {}
 
  private:
   void sizeChanged(float oldWidth, float oldHeight);
   void realignParent();
+  // Whether the parent places this control (it is aligned, or the parent arranges children).
+  bool placedByParent() const;
 
   float x_ = 0, y_ = 0;
   float width_ = 50, height_ = 50;  // the framework's default size for a new control

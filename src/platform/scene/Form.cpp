@@ -26,11 +26,34 @@ void Form::setFullScreen(bool fullScreen) {
   if (fullScreen) setSize(window_->screenSize().width, window_->screenSize().height);
 }
 
+void Form::setBorderStyle(BorderStyle style) {
+  borderStyle_ = style;
+  window_->setBorderStyle(style);
+}
+
+void Form::setWindowState(WindowState state) {
+  windowState_ = state;
+  window_->setWindowState(state);
+}
+
+void Form::setFocused(Control* control) {
+  Control* previous = focused_.get();
+  if (previous == control) return;
+  focused_ = control;
+  Ref<Control> gaining(control);
+  if (previous != nullptr) previous->focusChanged(false);
+  if (Control* now = gaining.get(); now != nullptr && focused_.get() == now) {
+    now->focusChanged(true);
+  }
+}
+
 void Form::setWindow(IWindowServices* window) {
   window_ = window != nullptr ? window : &headlessWindow_;
   // The window takes the form's current look at once.
   showCaption();
+  window_->setBorderStyle(borderStyle_);
   window_->setClientSize(static_cast<int>(width()), static_cast<int>(height()));
+  if (windowState_ != WindowState::Normal) window_->setWindowState(windowState_);
   if (fullScreen_) window_->setFullScreen(true);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -11,6 +12,11 @@
 #include "platform/scene/Input.h"
 
 namespace platform {
+
+// The window's frame: none, a fixed single border, or a border the player can drag.
+enum class BorderStyle { None, Single, Sizeable };
+// Normal (restored), minimised to the task bar, or maximised over the usable area.
+enum class WindowState { Normal, Minimized, Maximized };
 
 // What the host does for the main window.
 class IWindowServices {
@@ -21,7 +27,15 @@ class IWindowServices {
   virtual void setFullScreen(bool fullScreen) = 0;
   virtual void setWindowPosition(int left, int top) = 0;
   virtual SizeF screenSize() const = 0;
+  // The part of the screen a window's client area may take: the display without its task bars
+  // and the window's own frame, in screen coordinates. The whole screen unless the host knows.
+  virtual RectF usableArea() const {
+    const SizeF screen = screenSize();
+    return RectF::fromXYWH(0, 0, screen.width, screen.height);
+  }
   virtual void close() = 0;
+  virtual void setBorderStyle(BorderStyle style) = 0;
+  virtual void setWindowState(WindowState state) = 0;
 };
 
 // Window services that only remember what they were told (headless runs).
@@ -32,14 +46,20 @@ class NullWindowServices final : public IWindowServices {
   void setFullScreen(bool fullScreen) override { this->fullScreen = fullScreen; }
   void setWindowPosition(int left, int top) override { position = {float(left), float(top)}; }
   SizeF screenSize() const override { return screen; }
+  RectF usableArea() const override { return usable ? *usable : IWindowServices::usableArea(); }
   void close() override { closed = true; }
+  void setBorderStyle(BorderStyle style) override { borderStyle = style; }
+  void setWindowState(WindowState state) override { windowState = state; }
 
   std::string caption;
   SizeF clientSize;
   bool fullScreen = false;
   PointF position;
   SizeF screen{1920, 1080};
+  std::optional<RectF> usable;  // the whole screen when not set
   bool closed = false;
+  BorderStyle borderStyle = BorderStyle::Single;
+  WindowState windowState = WindowState::Normal;
 };
 
 class Form : public Control {
@@ -57,20 +77,30 @@ class Form : public Control {
   AlphaColor fill = colors::Black;
   bool fullScreen() const { return fullScreen_; }
   void setFullScreen(bool fullScreen);
+  // Single (a fixed border) unless the definition says otherwise.
+  BorderStyle borderStyle() const { return borderStyle_; }
+  void setBorderStyle(BorderStyle style);
+  WindowState windowState() const { return windowState_; }
+  void setWindowState(WindowState state);
 
   // The services of the real window; headless until a host attaches its own.
   IWindowServices& window() const { return *window_; }
   void setWindow(IWindowServices* window);
 
   // The control that receives keys after the form's own handler.
+  // Moving the focus tells the control that loses it, then the one that gains it.
   Control* focused() const { return focused_.get(); }
-  void setFocused(Control* control) { focused_ = control; }
+  void setFocused(Control* control);
 
   Event<void(Object*)> onCreate;
   Event<void(Object*)> onShow;
   Event<void(Object*)> onDestroy;
   Event<void(Object*, const Touches&, TouchAction)> onTouch;
   Event<void(Object*)> onResize;
+  // The on-screen keyboard of a touch screen was shown or hidden; `bounds` is its rectangle in
+  // the window. Desktop hosts never raise them.
+  Event<void(Object*, bool, const RectF&)> onVirtualKeyboardShown;
+  Event<void(Object*, bool, const RectF&)> onVirtualKeyboardHidden;
   // onKeyDown, onKeyUp and onPaint are the control's.
 
  protected:
@@ -81,6 +111,8 @@ class Form : public Control {
 
   std::string caption_;
   bool fullScreen_ = false;
+  BorderStyle borderStyle_ = BorderStyle::Single;
+  WindowState windowState_ = WindowState::Normal;
   NullWindowServices headlessWindow_;
   IWindowServices* window_ = &headlessWindow_;
   Ref<Control> focused_;

@@ -54,4 +54,8 @@ Button::Button(Object* owner) : Control(owner) {
   stroke.color = kButtonBorder;
 }
 
+GroupBox::GroupBox(Object* owner) : Control(owner) {
+  setSize(120, 100);
+}
+
 }  // namespace platform

@@ -8,14 +8,19 @@
 #include "platform/core/Resources.h"
 #include "platform/scene/Animation.h"
 #include "platform/scene/Control.h"
+#include "platform/scene/EditBoxes.h"
 #include "platform/scene/Effects.h"
+#include "platform/scene/FlowLayout.h"
 #include "platform/scene/Form.h"
 #include "platform/scene/Gamepad.h"
+#include "platform/scene/GradientAnimation.h"
+#include "platform/scene/ListBoxes.h"
 #include "platform/scene/Media.h"
 #include "platform/scene/Shapes.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Timer.h"
 #include "platform/scene/UiLoader.h"
+#include "platform/scene/Viewport3D.h"
 #include "platform/scene/Widgets.h"
 
 namespace platform {
@@ -264,6 +269,7 @@ void registerControlLook(UiClassRegistry& r) {
   r.property<Control>("HitTest", [](Control& c, const UiValue& v) { c.hitTest = uiBool(v); });
   r.property<Control>("Hint", [](Control& c, const UiValue& v) { c.hint = uiString(v); });
   r.property<Control>("ShowHint", [](Control& c, const UiValue& v) { c.showHint = uiBool(v); });
+  r.property<Control>("CanFocus", [](Control& c, const UiValue& v) { c.canFocus = uiBool(v); });
 }
 
 void registerControlEvents(UiClassRegistry& r) {
@@ -510,6 +516,157 @@ void registerTextControls(UiClassRegistry& r) {
   registerShapeLook<Button>(r);
 }
 
+std::vector<std::string> uiStrings(const UiValue& value) {
+  if (!value.is_array()) throw UiValueError("a list of texts");
+  std::vector<std::string> texts;
+  for (const auto& item : value) texts.push_back(uiString(item));
+  return texts;
+}
+
+// Fill and stroke of boxes without corner radii (edits, lists, combo boxes).
+template <class T>
+void registerBoxLook(UiClassRegistry& r) {
+  registerFill<T>(r);
+  registerStroke<T>(r);
+}
+
+void registerEditBoxes(UiClassRegistry& r) {
+  r.registerClass<Edit>("TEdit");
+  r.registerClass<NumberBox>("TNumberBox");
+  registerText<Edit>(r);
+  registerBoxLook<Edit>(r);
+  r.property<Edit>("CharCase", [](Edit& e, const UiValue& v) {
+    e.setCharCase(uiEnum<CharCase>(v, {"Normal", "UpperCase", "LowerCase"}));
+  });
+  r.event("OnChange", &Edit::onChange);
+  // Min and Max come before Value in a definition: the value is clamped as it is set.
+  r.property<NumberBox>("Min", [](NumberBox& n, const UiValue& v) { n.setMin(uiFloat(v)); });
+  r.property<NumberBox>("Max", [](NumberBox& n, const UiValue& v) { n.setMax(uiFloat(v)); });
+  r.property<NumberBox>("Value", [](NumberBox& n, const UiValue& v) { n.setValue(uiFloat(v)); });
+  r.property<NumberBox>("DecimalDigits",
+                        [](NumberBox& n, const UiValue& v) { n.setDecimalDigits(uiInt(v)); });
+  r.property<NumberBox>("Increment",
+                        [](NumberBox& n, const UiValue& v) { n.increment = uiFloat(v); });
+}
+
+void registerListBoxes(UiClassRegistry& r) {
+  r.registerClass<ListBox>("TListBox");
+  r.registerClass<ListBoxItem>("TListBoxItem");
+  r.registerClass<ComboBox>("TComboBox");
+  r.property<ListBoxItem>("Text", [](ListBoxItem& i, const UiValue& v) { i.setText(uiString(v)); });
+  r.property<ListBox>("Items", [](ListBox& l, const UiValue& v) {
+    l.clear();
+    for (auto& text : uiStrings(v)) l.addItem(std::move(text));
+  });
+  r.property<ListBox>("ItemIndex", [](ListBox& l, const UiValue& v) { l.setItemIndex(uiInt(v)); });
+  r.property<ListBox>("ItemHeight",
+                      [](ListBox& l, const UiValue& v) { l.itemHeight = uiFloat(v); });
+  registerBoxLook<ListBox>(r);
+  r.event("OnItemClick", &ListBox::onItemClick);
+  r.property<ComboBox>("Items", [](ComboBox& c, const UiValue& v) { c.setItems(uiStrings(v)); });
+  r.property<ComboBox>("ItemIndex",
+                       [](ComboBox& c, const UiValue& v) { c.setItemIndex(uiInt(v)); });
+  r.property<ComboBox>("ItemHeight",
+                       [](ComboBox& c, const UiValue& v) { c.itemHeight = uiFloat(v); });
+  r.property<ComboBox>("DropDownCount",
+                       [](ComboBox& c, const UiValue& v) { c.dropDownCount = uiInt(v); });
+  registerBoxLook<ComboBox>(r);
+  r.event("OnChange", &ComboBox::onChange);
+}
+
+// The text settings of controls whose text is not set through "Text" alone.
+template <class T>
+void registerTextSettingsOnly(UiClassRegistry& r) {
+  r.property<T>("TextSettings.Font.Family",
+                [](T& c, const UiValue& v) { c.textSettings.family = uiString(v); });
+  r.property<T>("TextSettings.Font.Size",
+                [](T& c, const UiValue& v) { c.textSettings.size = uiFloat(v); });
+  r.property<T>("TextSettings.Font.Style",
+                [](T& c, const UiValue& v) { applyFontStyle(c.textSettings, v); });
+  r.property<T>("TextSettings.FontColor",
+                [](T& c, const UiValue& v) { c.textSettings.fontColor = uiColor(v); });
+}
+
+void registerContainers(UiClassRegistry& r) {
+  r.registerClass<GroupBox>("TGroupBox");
+  registerText<GroupBox>(r);
+  r.property<GroupBox>("BorderColor",
+                       [](GroupBox& g, const UiValue& v) { g.borderColor = uiColor(v); });
+  r.registerClass<FlowLayout>("TFlowLayout");
+  r.property<FlowLayout>("Justify", [](FlowLayout& f, const UiValue& v) {
+    f.setJustify(uiEnum<FlowJustify>(v, {"Left", "Center", "Right"}));
+  });
+  r.property<FlowLayout>("HorizontalGap", [](FlowLayout& f, const UiValue& v) {
+    f.setGaps(uiFloat(v), f.verticalGap());
+  });
+  r.property<FlowLayout>("VerticalGap", [](FlowLayout& f, const UiValue& v) {
+    f.setGaps(f.horizontalGap(), uiFloat(v));
+  });
+  registerTextSettingsOnly<ListBox>(r);
+  registerTextSettingsOnly<ComboBox>(r);
+}
+
+// "StartValue": ["#FF000000", "#FF000000"]: the gradient's start and stop colours.
+GradientColors uiGradientColors(const UiValue& value) {
+  const std::string expected = "[start colour, stop colour]";
+  if (!value.is_array() || value.size() != 2) throw UiValueError(expected);
+  return {uiColor(value[0]), uiColor(value[1])};
+}
+
+void registerGradientAnimation(UiClassRegistry& r) {
+  r.registerClass<GradientAnimation>("TGradientAnimation");
+  r.property<GradientAnimation>("PropertyName", [](GradientAnimation& a, const UiValue& v) {
+    a.propertyName = uiString(v);
+    if (a.propertyName != "Fill.Gradient") throw UiValueError("\"Fill.Gradient\"");
+  });
+  r.property<GradientAnimation>("StartValue", [](GradientAnimation& a, const UiValue& v) {
+    a.startValue = uiGradientColors(v);
+  });
+  r.property<GradientAnimation>("StopValue", [](GradientAnimation& a, const UiValue& v) {
+    a.stopValue = uiGradientColors(v);
+  });
+}
+
+void registerObjects3D(UiClassRegistry& r) {
+  r.registerClass<Viewport3D>("TViewport3D");
+  r.property<Viewport3D>("Color", [](Viewport3D& w, const UiValue& v) { w.color = uiColor(v); });
+  r.property<Viewport3D>("CameraDistance",
+                         [](Viewport3D& w, const UiValue& v) { w.cameraDistance = uiFloat(v); });
+  r.property<Viewport3D>("AngleOfView",
+                         [](Viewport3D& w, const UiValue& v) { w.angleOfView = uiFloat(v); });
+  r.registerClass<Dummy>("TDummy");
+  r.registerClass<Sphere>("TSphere");
+  r.registerClass<Light>("TLight");
+  r.registerClass<LightMaterialSource>("TLightMaterialSource");
+  // Every animatable 3D number ("Position.X", "RotationAngle.Y", "Depth"...) by its own name.
+  for (const char* name :
+       {"Position.X", "Position.Y", "Position.Z", "RotationAngle.X", "RotationAngle.Y",
+        "RotationAngle.Z", "Width", "Height", "Depth", "Opacity"}) {
+    r.property<Object3D>(
+        name, [name](Object3D& o, const UiValue& v) { o.setProperty(name, uiFloat(v)); });
+  }
+  r.property<Object3D>("Visible", [](Object3D& o, const UiValue& v) { o.visible = uiBool(v); });
+  r.property<Sphere>("SubdivisionsAxes",
+                     [](Sphere& s, const UiValue& v) { s.subdivisionsAxes = uiInt(v); });
+  r.property<Sphere>("SubdivisionsHeight",
+                     [](Sphere& s, const UiValue& v) { s.subdivisionsHeight = uiInt(v); });
+  r.property<Sphere>("MaterialSource",
+                     [](Sphere& s, const UiValue& v) { s.materialSource = uiString(v); });
+  r.property<Light>("Color", [](Light& l, const UiValue& v) { l.color = uiColor(v); });
+  r.property<Light>("LightType", [](Light& l, const UiValue& v) {
+    l.lightType = uiEnum<LightType>(v, {"Directional", "Point", "Spot"});
+  });
+  r.property<Light>("SpotCutOff", [](Light& l, const UiValue& v) { l.spotCutOff = uiFloat(v); });
+  r.property<Light>("SpotExponent",
+                    [](Light& l, const UiValue& v) { l.spotExponent = uiFloat(v); });
+  using M = LightMaterialSource;
+  r.property<M>("Diffuse", [](M& m, const UiValue& v) { m.diffuse = uiColor(v); });
+  r.property<M>("Ambient", [](M& m, const UiValue& v) { m.ambient = uiColor(v); });
+  r.property<M>("Emissive", [](M& m, const UiValue& v) { m.emissive = uiColor(v); });
+  r.property<M>("Specular", [](M& m, const UiValue& v) { m.specular = uiColor(v); });
+  r.property<M>("Shininess", [](M& m, const UiValue& v) { m.shininess = uiFloat(v); });
+}
+
 void registerComponents(UiClassRegistry& r) {
   r.registerClass<Timer>("TTimer");
   r.property<Timer>("Interval", [](Timer& t, const UiValue& v) { t.setInterval(uiInt(v)); });
@@ -536,6 +693,14 @@ void registerFormsAndFrames(UiClassRegistry& r) {
   r.property<Form>("Caption", [](Form& f, const UiValue& v) { f.setCaption(uiString(v)); });
   r.property<Form>("Fill.Color", [](Form& f, const UiValue& v) { f.fill = uiColor(v); });
   r.property<Form>("FullScreen", [](Form& f, const UiValue& v) { f.setFullScreen(uiBool(v)); });
+  r.property<Form>("BorderStyle", [](Form& f, const UiValue& v) {
+    f.setBorderStyle(uiEnum<BorderStyle>(v, {"None", "Single", "Sizeable"}));
+  });
+  r.property<Form>("WindowState", [](Form& f, const UiValue& v) {
+    f.setWindowState(uiEnum<WindowState>(v, {"Normal", "Minimized", "Maximized"}));
+  });
+  r.event("OnVirtualKeyboardShown", &Form::onVirtualKeyboardShown);
+  r.event("OnVirtualKeyboardHidden", &Form::onVirtualKeyboardHidden);
   r.event("OnCreate", &Form::onCreate);
   r.event("OnShow", &Form::onShow);
   r.event("OnDestroy", &Form::onDestroy);
@@ -558,6 +723,11 @@ UiClassRegistry& UiClassRegistry::instance() {
     registerAnimations(registry);
     registerEffects(registry);
     registerTextControls(registry);
+    registerEditBoxes(registry);
+    registerListBoxes(registry);
+    registerContainers(registry);
+    registerGradientAnimation(registry);
+    registerObjects3D(registry);
     registerComponents(registry);
     registerFormsAndFrames(registry);
     return true;

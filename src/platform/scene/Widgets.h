@@ -1,4 +1,4 @@
-// Push buttons.
+// Push buttons and group boxes.
 #pragma once
 
 #include <string>
@@ -26,6 +26,20 @@ class Button : public Control {
   StrokeBrush stroke;  // solid kButtonBorder, 1 thick, by default
   float xRadius = kButtonRadius;
   float yRadius = kButtonRadius;
+
+ private:
+  std::string text_;
+};
+
+// A captioned frame around a group of controls: a thin border with the caption over its top
+// edge, near the left.
+class GroupBox : public Control {
+ public:
+  explicit GroupBox(Object* owner = nullptr);
+  const std::string& text() const { return text_; }
+  void setText(std::string text) { text_ = std::move(text); }
+  TextSettings textSettings;
+  AlphaColor borderColor = kButtonBorder;
 
  private:
   std::string text_;

@@ -85,8 +85,9 @@ SdlHost::SdlHost() {
     return;
   }
   scene_ = std::make_unique<render::SceneRenderer>(renderer_, render::sharedTextEngine());
-  // Characters come with the key events; no input-method window is wanted.
-  SDL_StopTextInput();
+  // Keys come as key events, and the text they type (shifted punctuation, accents) as text
+  // input events for the focused edit box.
+  SDL_StartTextInput();
 }
 
 SdlHost::~SdlHost() {
@@ -140,6 +141,27 @@ void SdlHost::setWindowPosition(int left, int top) {
   if (window_ != nullptr) SDL_SetWindowPosition(window_, left, top);
 }
 
+void SdlHost::setBorderStyle(BorderStyle style) {
+  if (window_ == nullptr) return;
+  SDL_SetWindowBordered(window_, style != BorderStyle::None ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowResizable(window_, style == BorderStyle::Sizeable ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlHost::setWindowState(WindowState state) {
+  if (window_ == nullptr) return;
+  switch (state) {
+    case WindowState::Normal:
+      SDL_RestoreWindow(window_);
+      break;
+    case WindowState::Minimized:
+      SDL_MinimizeWindow(window_);
+      break;
+    case WindowState::Maximized:
+      SDL_MaximizeWindow(window_);
+      break;
+  }
+}
+
 SizeF SdlHost::screenSize() const {
   const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
   SDL_DisplayMode mode{};
@@ -147,6 +169,20 @@ SizeF SdlHost::screenSize() const {
     return {static_cast<float>(kDefaultClientWidth), static_cast<float>(kDefaultClientHeight)};
   }
   return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+}
+
+// The display's usable bounds, less the window's frame once the window manager has one.
+RectF SdlHost::usableArea() const {
+  const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) return IWindowServices::usableArea();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window_ == nullptr || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+    top = left = bottom = right = 0;
+  }
+  return RectF::fromXYWH(static_cast<float>(bounds.x + left), static_cast<float>(bounds.y + top),
+                         static_cast<float>(bounds.w - left - right),
+                         static_cast<float>(bounds.h - top - bottom));
 }
 
 // --- the loop ---------------------------------------------------------------------------------
@@ -231,6 +267,19 @@ void SdlHost::dispatch(Application& app, const SDL_Event& event) {
       } else {
         app.mouseUp(*button, x, y, shift);
       }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      app.textInput(event.text.text);
+      break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                ? -static_cast<float>(event.wheel.y)
+                                : static_cast<float>(event.wheel.y);
+      if (notches != 0) app.mouseWheel(static_cast<float>(x), static_cast<float>(y), notches);
       break;
     }
     case SDL_FINGERDOWN:
