@@ -148,6 +148,13 @@ void paintPlank(Canvas& c, int x, int y, TileKind kind, const Material& m) {
   }
 }
 
+// Back plane: the same materials, darker and closer to the leaf shadows.
+Ramp dimmed(const Ramp& r) {
+  const Rgba shade = palette::leaf.dark;
+  return Ramp{mix(r.dark, shade, 0.3f), mix(r.shadow, shade, 0.35f), mix(r.base, shade, 0.35f),
+              mix(r.light, shade, 0.35f)};
+}
+
 }  // namespace
 
 Material forestFront() {
@@ -155,13 +162,32 @@ Material forestFront() {
 }
 
 Material forestBack() {
-  // Back plane: the same materials, darker and closer to the leaf shadows.
-  auto dim = [](const Ramp& r) {
-    const Rgba shade = palette::leaf.dark;
-    return Ramp{mix(r.dark, shade, 0.3f), mix(r.shadow, shade, 0.35f), mix(r.base, shade, 0.35f),
-                mix(r.light, shade, 0.35f)};
-  };
-  return {dim(palette::earth), dim(palette::leaf), dim(palette::stone), dim(palette::wood), 22};
+  return {dimmed(palette::earth), dimmed(palette::leaf), dimmed(palette::stone),
+          dimmed(palette::wood), 22};
+}
+
+namespace {
+
+// The jungle's ground: laterite red earth, a deep emerald moss, green-grey stone, bamboo.
+constexpr Ramp kJungleEarth{rgb(0x2a1410), rgb(0x56291a), rgb(0x7c4026), rgb(0xa8643a)};
+constexpr Ramp kJungleMoss{rgb(0x0c3020), rgb(0x1a6a36), rgb(0x2e9a46), rgb(0x78d85a)};
+constexpr Ramp kJungleStone{rgb(0x1a2424), rgb(0x384a46), rgb(0x587068), rgb(0x8aa492)};
+constexpr Ramp kBamboo{rgb(0x3a3010), rgb(0x7a6a24), rgb(0xb2a240), rgb(0xe2d47c)};
+
+}  // namespace
+
+Material jungleFront() {
+  return {kJungleEarth, kJungleMoss, kJungleStone, kBamboo, 41};
+}
+
+Material jungleBack() {
+  return {dimmed(kJungleEarth), dimmed(kJungleMoss), dimmed(kJungleStone), dimmed(kBamboo), 42};
+}
+
+std::optional<PlaneMaterials> materialsNamed(const std::string& name) {
+  if (name == "forest") return PlaneMaterials{forestFront(), forestBack()};
+  if (name == "jungle") return PlaneMaterials{jungleFront(), jungleBack()};
+  return std::nullopt;
 }
 
 void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material) {

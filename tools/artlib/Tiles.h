@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "Canvas.h"
 #include "Palette.h"
@@ -37,6 +39,15 @@ struct Material {
 // The forest's front-plane ground, and the flatter, darker back-plane version.
 Material forestFront();
 Material forestBack();
+// The jungle's: red earth under emerald moss, mossy stone and bamboo planks.
+Material jungleFront();
+Material jungleBack();
+
+// The ground of both planes of a world, by the material name its levels give.
+struct PlaneMaterials {
+  Material front, back;
+};
+std::optional<PlaneMaterials> materialsNamed(const std::string& name);
 
 // Paints the tile kind into the cell whose top-left pixel is (x, y).
 void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material);

@@ -382,8 +382,9 @@ class LevelBuilder {
                     (r + 1) * kTile + intOf(*d, "dy", 0) - scenery->height());
       }
     const std::string material = value("material", "forest");
-    if (material != "forest") throw std::runtime_error("unknown material \"" + material + "\"");
-    const art::Material ground = number == 1 ? art::forestFront() : art::forestBack();
+    const auto materials = art::materialsNamed(material);
+    if (!materials) throw std::runtime_error("unknown material \"" + material + "\"");
+    const art::Material& ground = number == 1 ? materials->front : materials->back;
     for (int r = 0; r < grid.rows(); ++r)
       for (int c = 0; c < grid.columns(); ++c)
         art::paintTile(canvas, c * kTile, r * kTile, tileOf(grid, r, c), ground);
