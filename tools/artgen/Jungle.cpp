@@ -128,7 +128,10 @@ Canvas vineLayer() {
   art::Random random(61);
   for (int i = 0; i < 3; ++i) {
     const int x = static_cast<int>(i * (kLayerWidth / 3.0f) + random.range(40, 120));
-    shadedRect(c, x, 0, 22, kHeight, bark, {2, 5, false});
+    // Lit on its left, shaded on its right, the same on every row, so it repeats downward.
+    for (int y = 0; y < kHeight; ++y)
+      for (int dx = 0; dx < 22; ++dx)
+        c.set(x + dx, y, dx < 2 ? bark.light : dx >= 17 ? bark.shadow : bark.base);
     // Bark grooves, repeating with the layer's height.
     for (int y = 0; y < kHeight; y += 18) c.set(x + 8 + (y / 18) % 3 * 3, y, bark.dark);
   }
