@@ -42,11 +42,11 @@ const Leg kCrossing[] = {
      "right:5,right:12,wait:150,right:25,wait:270,right+jump:5,right:28,right:70,wait:5,"
      "action:1,wait:93"},
     {"Deep jungle",  // the hill's snake, planks over a pit, the stone block, the moving plank
-     "right:210,right+jump:5,right:28,right:30,right:75,right+jump:5,right:28,right:10,"
+     "right:188,right+jump:5,right:28,right:30,right:96,right+jump:5,right:28,right:10,"
      "right:15,right+jump:5,right:28,right:20,right+jump:5,right:28,wait:5,right:15,"
      "right+jump:5,right:27,right+jump:5,right:27,right:13,right+jump:5,right:28,wait:3,"
      "wait:150,right:25,wait:270,right+jump:5,right:28,right:40,right+jump:5,right:28,"
-     "right:30,right:7,right+jump:5,right:28,right:86,wait:5,action:1,wait:93"},
+     "right:30,right:7,right+jump:5,right:28,right:88,wait:5,action:1,wait:93"},
     {"The boss",  // onto the bridge over the ape, down to the console, to the exit
      "right:170,right+jump:5,right:27,right+jump:5,right:27,right:300,wait:5,action:1,"
      "wait:100"},
