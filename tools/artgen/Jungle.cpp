@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "Draw.h"
 #include "Picture.h"
@@ -21,7 +22,13 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kLayerWidth = 768;  // parallax wrap period
-const float kShifts[] = {-static_cast<float>(kLayerWidth), 0.0f, static_cast<float>(kLayerWidth)};
+// A layer is painted three periods wide, every shape once in each period, and its middle period
+// kept: shapes crossing its edges then continue on the other side, lit and shaded as a whole.
+const float kShifts[] = {0.0f, static_cast<float>(kLayerWidth), 2.0f * kLayerWidth};
+
+Canvas middlePeriod(const Canvas& wide) {
+  return wide.crop(kLayerWidth, 0, kLayerWidth, wide.height());
+}
 
 // Scenery fades toward the mist with distance.
 art::Ramp misted(const art::Ramp& r, float amount) {
@@ -33,21 +40,27 @@ art::Ramp misted(const art::Ramp& r, float amount) {
 // A bunch of round leaf clusters, lit from the top left, wrapping around the layer's width.
 void crown(Canvas& c, Vec2 centre, float radius, const art::Ramp& ramp, std::uint32_t seed) {
   art::Random random(seed);
-  for (float shift : kShifts) {
-    art::Mask m(c.width(), c.height());
-    for (int k = 0; k < 6; ++k) {
-      const Vec2 p{centre.x + shift + random.range(-radius, radius) * 0.8f,
-                   centre.y + random.range(-radius, radius) * 0.35f};
-      art::fillCircle(m, p, radius * random.range(0.45f, 0.7f));
-    }
-    art::paintShaded(c, m, ramp, {2, 4, false});
+  struct Cluster {
+    Vec2 at;
+    float radius;
+  };
+  std::vector<Cluster> clusters;
+  for (int k = 0; k < 6; ++k) {
+    const Vec2 p{centre.x + random.range(-radius, radius) * 0.8f,
+                 centre.y + random.range(-radius, radius) * 0.35f};
+    clusters.push_back({p, radius * random.range(0.45f, 0.7f)});
   }
+  // The same clusters in every period, so the crown wraps around.
+  art::Mask m(c.width(), c.height());
+  for (float shift : kShifts)
+    for (const Cluster& k : clusters) art::fillCircle(m, {k.at.x + shift, k.at.y}, k.radius);
+  art::paintShaded(c, m, ramp, {2, 4, false});
 }
 
 // The misty far layer: a pale, warm haze overhead thickening into mist, with the ghosts of
 // giant trees and a far ridge. Covers the whole view, so the layer never moves vertically.
 Canvas mistLayer() {
-  Canvas c(kLayerWidth, 432);
+  Canvas c(3 * kLayerWidth, 432);
   const art::Rgba top = art::rgb(0xcfe6c0), bottom = jungle::kMist.shadow;
   constexpr int kBands = 8;
   for (int y = 0; y < c.height(); ++y) {
@@ -74,25 +87,25 @@ Canvas mistLayer() {
   // A far ridge of canopy, then mist rising over its foot.
   const art::PeriodicNoise noise(43, kLayerWidth, 64, 96);
   const art::Ramp ridge = misted(jungle::kFoliage, 0.6f);
-  for (int x = 0; x < kLayerWidth; ++x) {
+  for (int x = 0; x < c.width(); ++x) {
     const int crest = 230 - static_cast<int>(70 * noise.fractal(static_cast<float>(x), 0, 3));
     for (int y = crest; y < c.height(); ++y)
       c.set(x, y, y - crest < 2 ? ridge.light : y - crest < 40 ? ridge.base : ridge.shadow);
   }
   const art::PeriodicNoise wisps(44, kLayerWidth, 432, 48);
   for (int y = 200; y < c.height(); ++y)
-    for (int x = 0; x < kLayerWidth; ++x) {
+    for (int x = 0; x < c.width(); ++x) {
       const float n = wisps.fractal(static_cast<float>(x), static_cast<float>(y) * 3, 2);
       const float rise = std::min(1.0f, (y - 200) / 180.0f);
       if (art::ditherOn(x, y, std::clamp(n * rise * 1.3f - 0.15f, 0.0f, 0.85f)))
         c.set(x, y, jungle::kMist.base);
     }
-  return c;
+  return middlePeriod(c);
 }
 
 // The canopy: a wall of crowns between the far mist and the level, with dark gaps below.
 Canvas canopyLayer(int height) {
-  Canvas c(kLayerWidth, height);
+  Canvas c(3 * kLayerWidth, height);
   const art::Ramp leaves = misted(jungle::kFoliage, 0.38f);
   const art::Ramp bark = misted(jungle::kBark, 0.45f);
   art::Random random(51);
@@ -106,7 +119,7 @@ Canvas canopyLayer(int height) {
   }
   // The understorey: a dense band whose top rolls, darker further down.
   const art::PeriodicNoise noise(52, kLayerWidth, 64, 48);
-  for (int x = 0; x < kLayerWidth; ++x) {
+  for (int x = 0; x < c.width(); ++x) {
     const int top = 150 - static_cast<int>(40 * noise.fractal(static_cast<float>(x), 0, 3));
     for (int y = top; y < height; ++y) {
       art::Rgba tone = y - top < 2 ? leaves.light : leaves.base;
@@ -115,55 +128,58 @@ Canvas canopyLayer(int height) {
       c.set(x, y, tone);
     }
   }
-  return c;
+  return middlePeriod(c);
 }
 
 // Lianas hanging between dark trunks; seamless across and down, so a climbing level can let it
-// scroll vertically.
+// scroll vertically. Painted three periods tall as well as wide, its middle kept.
 Canvas vineLayer() {
   constexpr int kHeight = 432;
-  Canvas c(kLayerWidth, kHeight);
+  const float rises[] = {0.0f, static_cast<float>(kHeight), 2.0f * kHeight};
+  Canvas c(3 * kLayerWidth, 3 * kHeight);
   const art::Ramp bark = misted(jungle::kBark, 0.2f);
   const art::Ramp vine = misted(jungle::kVine, 0.15f);
   art::Random random(61);
   for (int i = 0; i < 3; ++i) {
     const int x = static_cast<int>(i * (kLayerWidth / 3.0f) + random.range(40, 120));
-    // Lit on its left, shaded on its right, the same on every row, so it repeats downward.
-    for (int y = 0; y < kHeight; ++y)
-      for (int dx = 0; dx < 22; ++dx)
-        c.set(x + dx, y, dx < 2 ? bark.light : dx >= 17 ? bark.shadow : bark.base);
+    for (float shift : kShifts)
+      shadedRect(c, x + static_cast<int>(shift), 0, 22, c.height(), bark, {2, 5, false});
     // Bark grooves, repeating with the layer's height.
-    for (int y = 0; y < kHeight; y += 18) c.set(x + 8 + (y / 18) % 3 * 3, y, bark.dark);
+    for (float shift : kShifts)
+      for (int y = 0; y < c.height(); y += 18)
+        c.set(x + static_cast<int>(shift) + 8 + (y / 18) % 3 * 3, y, bark.dark);
   }
   for (int i = 0; i < 9; ++i) {
     const float x = random.range(0, kLayerWidth);
     const float sway = random.range(6, 16);
     const int waves = 1 + random.between(0, 2);  // whole waves per height: seamless vertically
-    art::Mask m(kLayerWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-      const float vx = x + sway * std::sin(2 * kPi * waves * y / kHeight);
-      for (float shift : kShifts) art::fillCircle(m, {vx + shift, static_cast<float>(y)}, 1.6f);
-    }
+    auto along = [&](float y) { return x + sway * std::sin(2 * kPi * waves * y / kHeight); };
+    art::Mask m(c.width(), c.height());
+    for (int y = 0; y < c.height(); ++y)
+      for (float shift : kShifts)
+        art::fillCircle(m, {along(static_cast<float>(y)) + shift, static_cast<float>(y)}, 1.6f);
     art::paintShaded(c, m, vine, {1, 1, false});
-    // Leaves in pairs along the liana.
-    for (int y = 10; y < kHeight; y += random.between(26, 40)) {
-      const float vx = x + sway * std::sin(2 * kPi * waves * y / kHeight);
+    // Leaves in pairs along the liana, lit as one shape.
+    art::Mask leaves(c.width(), c.height());
+    for (int y = 10; y < kHeight; y += random.between(26, 40))
       for (float side : {-1.0f, 1.0f})
         for (float shift : kShifts)
-          shadedEllipse(c, {vx + shift + side * 5, static_cast<float>(y) + 2}, 4.5f, 2.2f, vine,
-                        {1, 1, false});
-    }
+          for (float rise : rises)
+            art::fillEllipse(leaves,
+                             {along(static_cast<float>(y)) + shift + side * 5, y + rise + 2}, 4.5f,
+                             2.2f);
+    art::paintShaded(c, leaves, vine, {1, 1, false});
   }
-  return c;
+  return c.crop(kLayerWidth, kHeight, kLayerWidth, kHeight);
 }
 
 // A low band of ferns and palms for the bonus stage's nearest layer.
 Canvas undergrowthLayer() {
   constexpr int kHeight = 262;
-  Canvas c(kLayerWidth, kHeight);
+  Canvas c(3 * kLayerWidth, kHeight);
   const art::Ramp leaves = misted(jungle::kFoliage, 0.1f);
   const art::PeriodicNoise noise(71, kLayerWidth, 64, 40);
-  for (int x = 0; x < kLayerWidth; ++x) {
+  for (int x = 0; x < c.width(); ++x) {
     const int top = 150 - static_cast<int>(50 * noise.fractal(static_cast<float>(x), 0, 3));
     for (int y = top; y < kHeight; ++y)
       c.set(x, y, y - top < 3 ? leaves.light : y - top < 30 ? leaves.base : leaves.shadow);
@@ -178,7 +194,7 @@ Canvas undergrowthLayer() {
         shadedCapsule(c, {x + shift, y}, {tip.x + shift, tip.y}, 2, 7, leaves, {1, 2, false});
     }
   }
-  return c;
+  return middlePeriod(c);
 }
 
 // A tall jungle tree: buttress roots, a straight trunk ringed with lianas, a broad crown.
