@@ -238,6 +238,37 @@ Canvas jungleTree() {
   return c;
 }
 
+// A length of a giant trunk, 64 x 256, that repeats downward: stacked, it makes a trunk of any
+// height for planks to hang from. Its shading follows x only; grooves, moss and the liana
+// spiral all repeat with its height.
+Canvas giantTrunk() {
+  constexpr int kW = 64, kH = 256;
+  Canvas c(kW, kH);
+  const art::Ramp& bark = jungle::kBark;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 8; x < 56; ++x) {
+      const int fromLeft = x - 8, fromRight = 55 - x;
+      art::Rgba tone = fromLeft < 3 ? bark.light : fromRight < 10 ? bark.shadow : bark.base;
+      if (fromRight == 0 || fromLeft == 0) tone = bark.dark;
+      // Long vertical grooves that wander a little.
+      const int groove = (x + static_cast<int>(2 * std::sin(2 * kPi * y / kH * 2))) % 9;
+      if (groove == 0 && fromLeft > 2 && fromRight > 1) tone = bark.dark;
+      c.set(x, y, tone);
+    }
+  // Moss patches and a liana winding round, both periodic in the height.
+  art::Mask moss(kW, kH);
+  for (int k = 0; k < 4; ++k) art::fillEllipse(moss, {14.0f + 7 * (k % 2), 30.0f + 64 * k}, 5, 12);
+  art::paintShaded(c, moss, jungle::kVine, {1, 1, false});
+  art::Mask liana(kW, kH);
+  for (int y = 0; y < kH; ++y) {
+    const float phase = 2 * kPi * y / kH * 2;
+    if (std::cos(phase) < 0) continue;  // behind the trunk
+    art::fillCircle(liana, {32 + 23 * std::sin(phase), static_cast<float>(y)}, 2);
+  }
+  art::paintShaded(c, liana, jungle::kVine, {1, 1, false});
+  return c;
+}
+
 // One long pointed leaf from `base` toward `tip`, with its midrib.
 void leaf(Canvas& c, Vec2 base, Vec2 tip, float width, const art::Ramp& ramp) {
   const Vec2 d = tip - base;
@@ -391,6 +422,7 @@ Family junglePictures() {
   f.push_back({"junglelianes", vineLayer(), 1});
   f.push_back({"junglefourres", undergrowthLayer(), 1});
   f.push_back({"arbrejungle", jungleTree(), 1});
+  f.push_back({"troncgeant", giantTrunk(), 1});
   f.push_back({"feuillesgeantes", giantLeaves(), 1});
   f.push_back({"fougere", fern(), 1});
   f.push_back({"rochermousse", mossyRock(), 1});
