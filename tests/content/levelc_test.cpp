@@ -134,6 +134,11 @@ levelc::PictureFolder testPictures() {
   };
   for (const auto& [name, size] : sizes)
     pictures.add(name, art::Canvas(size.first, size.second, art::rgb(0x336699)));
+  // A parallax ridge: clear over its top 100 rows, opaque below.
+  art::Canvas ridge(768, 200);
+  for (int y = 100; y < 200; ++y)
+    for (int x = 0; x < 768; ++x) ridge.set(x, y, art::rgb(0x558844));
+  pictures.add("ridge", ridge);
   return pictures;
 }
 
@@ -174,6 +179,28 @@ TEST(LevelcSource, AnElementRestsOnItsCellAndTheHeroStartsAboveHisCell) {
   EXPECT_EQ(level.plan1.width(), 24 * 32);
   EXPECT_EQ(level.plan1.height(), 14 * 32);
   EXPECT_TRUE(level.plan2.width() == 0);
+}
+
+// The back plane is drawn half a tile higher than the front one: its last row of tiles is laid
+// again under its picture, so nothing behind shows along its bottom edge.
+TEST(LevelcSource, TheBackPlaneContinuesBelowItsPicture) {
+  levelc::PictureFolder pictures = testPictures();
+  std::string text = testSource();
+  text += "plan2:\n";
+  for (int r = 0; r < 12; ++r) text += std::string(24, '.') + "\n";
+  text += std::string(24, '.') + "\n" + std::string(20, '#') + "....\nend\n";
+  const levelc::CompiledLevel level = compile(text, pictures);
+  ASSERT_EQ(level.skirt2.width(), level.plan2.width());
+  ASSERT_EQ(level.skirt2.height(), 32);
+  for (int x : {0, 300, 639, 640, 700})
+    EXPECT_EQ(level.skirt2.at(x, 5), level.plan2.at(x, 14 * 32 - 32 + 5)) << x;
+  EXPECT_EQ(level.skirt2.at(700, 5).a, 0) << "a pit stays open";
+  const json& decor = level.level["decorElement"];
+  ASSERT_EQ(decor.size(), 1u);
+  EXPECT_EQ(decor[0]["image"], "test_plan2_skirt.png");
+  EXPECT_EQ(level.level["niveau2"]["decor"], "0:15:0");  // top on the picture's bottom line
+  EXPECT_EQ(level.level["niveau"]["decor"], "");
+  EXPECT_NE(pictures.picture("test_plan2_skirt"), nullptr);
 }
 
 TEST(LevelcSource, FaultsOfASourceAreNamed) {
@@ -223,6 +250,12 @@ class LevelcChecker : public ::testing::Test {
       return levelcheck::PictureSize{picture->width(), picture->height()};
     };
     lookups.level = [](const std::string& name) { return name == "test" || name == "other"; };
+    lookups.tops = [this](const std::string& name) -> std::optional<levelcheck::ColumnTops> {
+      const art::Canvas* picture = pictures.picture(name);
+      if (picture == nullptr) return std::nullopt;
+      return levelcheck::columnTops(picture->width(), picture->height(),
+                                    [&](int x, int y) { return picture->at(x, y).a; });
+    };
   }
 
   levelc::PictureFolder pictures = testPictures();
@@ -294,6 +327,66 @@ TEST_F(LevelcChecker, FindsWhatWouldStopTheLevel) {
     const std::vector<std::string> faults = levelcheck::checkLevel(spoilt, lookups);
     ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
     EXPECT_NE(faults[0].find(c.message), std::string::npos) << faults[0];
+  }
+}
+
+// The test level is 448 px high with its ground 32 px from the bottom: on the smallest view
+// (240 rows, the level's bottom on the view's bottom) the ground starts at row 208. The ridge
+// picture starts 100 rows below its posY.
+TEST_F(LevelcChecker, AParallaxLayerMustShowAtTheSmallestView) {
+  struct Layer {
+    const char* image;
+    int posY;
+    bool foreground = false;
+    bool continueY = false;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Layer> layers;
+    const char* fault;  // nullptr: sound
+  };
+  const Case cases[] = {
+      {"a ridge rising above the ground", {{"sky.png", 0}, {"ridge.png", 80}}, nullptr},
+      {"a ridge 2 rows into the ground (its top at 210)",
+       {{"sky.png", 0}, {"ridge.png", 110}},
+       "scrollings[1] (\"ridge.png\", posY 110) is hidden at the smallest view, 320 x 240"},
+      {"a ridge showing 15 rows above the ground",
+       {{"sky.png", 0}, {"ridge.png", 93}},
+       "scrollings[1]"},
+      {"a ridge hidden behind the next one (10 rows shown)",
+       {{"sky.png", 0}, {"ridge.png", 40}, {"ridge.png", 50}},
+       "scrollings[1]"},
+      {"a sky hidden behind a full picture in front of it",
+       {{"sky.png", 0}, {"sky.png", 0}},
+       "scrollings[0]"},
+      {"a front layer needs only the view: 20 rows over the ground",
+       {{"sky.png", 0}, {"ridge.png", 120, true}},
+       nullptr},
+      {"a front layer below the view", {{"sky.png", 0}, {"ridge.png", 130, true}}, "scrollings[1]"},
+      {"a back layer does not hide a front one",
+       {{"ridge.png", 60, true}, {"sky.png", 0}},
+       nullptr},
+      {"a layer that repeats vertically fills the view",
+       {{"ridge.png", 300, false, true}},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json changed = level;
+    changed["scrollings"] = json::array();
+    for (const Layer& l : c.layers)
+      changed["scrollings"].push_back({{"image", l.image},
+                                       {"vitesse", 0.5},
+                                       {"posY", l.posY},
+                                       {"foreground", l.foreground},
+                                       {"continueY", l.continueY}});
+    const std::vector<std::string> faults = levelcheck::checkLevel(changed, lookups);
+    if (c.fault == nullptr) {
+      EXPECT_EQ(faults, std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
   }
 }
 

@@ -74,6 +74,13 @@ TEST(LevelsCheck, EveryEmbeddedLevelPassesTheChecker) {
     return levelcheck::PictureSize{picture.width(), picture.height()};
   };
   lookups.level = [](const std::string& name) { return embeddedLevels().count(name) > 0; };
+  lookups.tops = [](const std::string& name) -> std::optional<levelcheck::ColumnTops> {
+    if (!platform::resourceExists(name)) return std::nullopt;
+    const platform::Bitmap picture = embeddedPicture(name);
+    return levelcheck::columnTops(picture.width(), picture.height(), [&](int x, int y) {
+      return platform::alphaOf(picture.pixel(x, y));
+    });
+  };
   for (const auto& [name, level] : embeddedLevels())
     for (const std::string& fault : levelcheck::checkLevel(level, lookups))
       ADD_FAILURE() << name << ": " << fault;

@@ -142,6 +142,13 @@ TEST_F(BonusTest, TimeUpWithTooLittleGoldLosesWithoutAFlag) {
   EXPECT_EQ(f->lblFinBonus->text(), "Not enough gold diamond.\nTry again...");
   EXPECT_FALSE(f->imgFinBonus->visible());
   EXPECT_FALSE(f->aNesBonus);
+  // The message has faded out, and nothing of its panel is left over the stage.
+  for (std::size_t i = 0; i < f->layMessageBonus->childCount(); ++i) {
+    const auto* c = f->layMessageBonus->child(i)->as<platform::Control>();
+    if (c != nullptr) {
+      EXPECT_FLOAT_EQ(c->opacity(), 0) << c->name();
+    }
+  }
 }
 
 TEST_F(BonusTest, TouchingACloudEndsTheStageAtOnceEvenWithTheTargetReached) {

@@ -26,15 +26,26 @@ art::Ramp hazed(const art::Ramp& r, float amount) {
           art::mix(r.base, haze, amount), art::mix(r.light, haze, amount)};
 }
 
-// Sky: a vertical gradient in dithered bands, with a few soft clouds that wrap around.
+// The parallax layers stand still vertically while the level's ground sits 96 px above the
+// view's bottom, from row 134 of the smallest view (1000 x 576) to row 336 of the default one
+// (768 x 432). So the far hills rise from about row 70 and the tree line from about row 105
+// (the posY the forest's levels give them, 30 and 95, plus their pictures' tops), and every
+// layer reaches down to row 480, the deepest view a full screen gives.
+constexpr int kViewDepth = 480;
+constexpr int kHillsPosY = 30;
+constexpr int kTreesPosY = 95;
+
+// Sky: a vertical gradient in dithered bands, with a few soft clouds that wrap around, high
+// enough to show over the hills on the smallest view.
 Canvas sky() {
-  Canvas c(kLayerWidth, 432);
+  Canvas c(kLayerWidth, kViewDepth);
   const art::Ramp& s = art::palette::sky;
   // Eight flat bands from the deep blue overhead to the pale horizon, dithered only where
-  // one band gives way to the next.
+  // one band gives way to the next; the horizon lies behind the hills.
   constexpr int kBands = 8;
+  constexpr float kHorizon = 160;
   for (int y = 0; y < c.height(); ++y) {
-    const float t = static_cast<float>(y) / c.height() * kBands;
+    const float t = std::min(static_cast<float>(y) / kHorizon, 1.0f) * kBands;
     const int band = std::min(kBands - 1, static_cast<int>(t));
     const float within = t - band;
     for (int x = 0; x < c.width(); ++x) {
@@ -47,7 +58,7 @@ Canvas sky() {
   }
   art::Random random(5);
   for (int i = 0; i < 7; ++i) {
-    const float cx = random.range(0, kLayerWidth), cy = random.range(40, 220);
+    const float cx = random.range(0, kLayerWidth), cy = random.range(14, 56);
     const float w = random.range(40, 90);
     for (float shift : {-static_cast<float>(kLayerWidth), 0.0f, static_cast<float>(kLayerWidth)}) {
       art::Mask cloud(c.width(), c.height());
@@ -60,7 +71,7 @@ Canvas sky() {
   return c;
 }
 
-// A ridge line from seamless noise, filled below and shaded flat.
+// A ridge line from seamless noise, filled below and shaded flat, darkening with depth.
 Canvas ridge(int height, std::uint32_t seed, float base, float amplitude, const art::Ramp& ramp) {
   Canvas c(kLayerWidth, height);
   const art::PeriodicNoise noise(seed, kLayerWidth, 64, 128);
@@ -69,8 +80,7 @@ Canvas ridge(int height, std::uint32_t seed, float base, float amplitude, const 
     for (int y = std::max(0, static_cast<int>(top)); y < height; ++y) {
       const float depth = y - top;
       art::Rgba tone = depth < 2 ? ramp.light : ramp.base;
-      if (depth > height * 0.4f && art::ditherOn(x, y, (depth - height * 0.4f) / (height * 0.3f)))
-        tone = ramp.shadow;
+      if (depth > 40 && art::ditherOn(x, y, (depth - 40) / 60)) tone = ramp.shadow;
       c.set(x, y, tone);
     }
   }
@@ -78,23 +88,18 @@ Canvas ridge(int height, std::uint32_t seed, float base, float amplitude, const 
 }
 
 Canvas farHills() {
-  return ridge(200, 31, 150, 120, hazed(art::palette::leaf, 0.62f));
+  return ridge(kViewDepth - kHillsPosY, 31, 70, 70, hazed(art::palette::leaf, 0.62f));
 }
 
-// The near tree line: round crowns on trunks, repeated so the layer wraps.
-Canvas treeLine() {
-  constexpr int kHeight = 240;
-  Canvas c(kLayerWidth, kHeight);
-  const art::Ramp crown = hazed(art::palette::leaf, 0.38f);
-  const art::Ramp trunk = hazed(art::palette::wood, 0.45f);
-  art::Random random(77);
-  for (int i = 0; i < 22; ++i) {
-    const float x = i * (kLayerWidth / 22.0f) + random.range(-8, 8);
-    const float r = random.range(22, 38);
-    const float top = random.range(30, 90);
+// Round crowns along a row, wrapping around the layer; `top` bounds where crowns start.
+void crownRow(Canvas& c, std::uint32_t seed, int count, float topMin, float topMax,
+              const art::Ramp& crown) {
+  art::Random random(seed);
+  for (int i = 0; i < count; ++i) {
+    const float x = i * (static_cast<float>(kLayerWidth) / count) + random.range(-8, 8);
+    const float r = random.range(20, 34);
+    const float top = random.range(topMin, topMax);
     for (float shift : {-static_cast<float>(kLayerWidth), 0.0f, static_cast<float>(kLayerWidth)}) {
-      shadedRect(c, static_cast<int>(x + shift) - 4, static_cast<int>(top + r), 8, kHeight, trunk,
-                 {1, 2, false});
       art::Mask m(c.width(), c.height());
       art::fillCircle(m, {x + shift, top + r}, r);
       art::fillCircle(m, {x + shift - r * 0.6f, top + r * 1.5f}, r * 0.7f);
@@ -102,12 +107,37 @@ Canvas treeLine() {
       art::paintShaded(c, m, crown, {3, 5, false});
     }
   }
-  // Undergrowth along the bottom hides the trunks' feet.
-  const art::PeriodicNoise noise(78, kLayerWidth, 64, 32);
+}
+
+// The near forest: a line of round crowns over a deep wood of trunks and lower crowns that
+// darkens downward, so that it reads on a short view (crowns only) as on a tall one.
+Canvas treeLine() {
+  constexpr int kHeight = kViewDepth - kTreesPosY;
+  constexpr int kCanopy = 40;  // where the wood behind the front crowns starts
+  Canvas c(kLayerWidth, kHeight);
+  const art::Ramp crown = hazed(art::palette::leaf, 0.38f);
+  const art::Ramp deep = hazed(art::palette::leaf, 0.5f);
+  const art::Ramp trunk = hazed(art::palette::wood, 0.5f);
+  // The wood's shade, from the canopy's shadow down to its dark.
+  const art::PeriodicNoise edge(79, kLayerWidth, 64, 32);
   for (int x = 0; x < kLayerWidth; ++x) {
-    const int top = kHeight - 40 - static_cast<int>(30 * noise.at(static_cast<float>(x), 0));
-    for (int y = top; y < kHeight; ++y) c.set(x, y, y - top < 2 ? crown.base : crown.shadow);
+    const int top = kCanopy + static_cast<int>(14 * edge.at(static_cast<float>(x), 0));
+    for (int y = top; y < kHeight; ++y) {
+      const float depth = static_cast<float>(y - top) / (kHeight - top);
+      c.set(x, y, art::ditherOn(x, y, depth * 1.6f) ? deep.dark : deep.shadow);
+    }
   }
+  // Trunks in the wood, paler than its shade.
+  art::Random random(78);
+  for (int i = 0; i < 30; ++i) {
+    const int x = static_cast<int>(i * (kLayerWidth / 30.0f) + random.range(-6, 6));
+    const int w = static_cast<int>(random.range(5, 10));
+    for (int shift : {-kLayerWidth, 0, kLayerWidth})
+      shadedRect(c, x + shift, kCanopy, w, kHeight - kCanopy, trunk, {1, 2, false});
+  }
+  // Lower crowns deep in the wood, then the front line of crowns on top.
+  crownRow(c, 80, 16, 120, 200, deep);
+  crownRow(c, 77, 22, 0, 34, crown);
   return c;
 }
 
@@ -261,18 +291,21 @@ Canvas spikes() {
   return c;
 }
 
-// Foliage that hides a secret passage until the hero walks in.
+// Foliage that hides a secret passage until the hero walks in. It fills its whole picture,
+// so that set at the hollow's mouth (5 cells wide, 2 high, under a roof of earth) nothing of
+// the hollow shows through; only its top edge is ragged, where the roof hides it.
 Canvas foliageMask() {
-  Canvas c(128, 96);
-  art::Mask m(128, 96);
-  art::fillRect(m, 8, 8, 112, 80);
+  constexpr int kWidth = 176, kHeight = 96;
+  Canvas c(kWidth, kHeight);
+  art::Mask m(kWidth, kHeight);
+  art::fillRect(m, 0, 10, kWidth, kHeight - 10);
   art::Random random(12);
-  for (int i = 0; i < 26; ++i)
-    art::fillCircle(m, {random.range(8, 120), random.range(8, 88)}, random.range(9, 16));
+  for (int x = 6; x < kWidth; x += 14)
+    art::fillCircle(m, {static_cast<float>(x) + random.range(-3, 3), 12}, random.range(7, 11));
   art::paintShaded(c, m, art::palette::leaf, {3, 4, false});
-  for (int i = 0; i < 30; ++i) {
-    const Vec2 p{random.range(10, 118), random.range(10, 86)};
-    art::Mask tuft(128, 96);
+  for (int i = 0; i < 44; ++i) {
+    const Vec2 p{random.range(6, kWidth - 6.0f), random.range(10, kHeight - 6.0f)};
+    art::Mask tuft(kWidth, kHeight);
     art::fillCircle(tuft, p, random.range(3, 6));
     art::paintShaded(c, tuft,
                      {art::palette::leaf.dark, art::palette::leaf.shadow, art::palette::leaf.base,

@@ -194,6 +194,7 @@ class LevelBuilder {
     ordered_json niveau = plane(source_.plan1, 1, out.plan1);
     ordered_json niveau2 = emptyPlane();
     if (!source_.plan2.empty()) niveau2 = plane(source_.plan2, 2, out.plan2);
+    out.skirt2 = skirt_;
     for (auto& [key, items] : arrays_.items()) out.level[key] = items;
     out.level["niveau"] = niveau;
     out.level["niveau2"] = niveau2;
@@ -345,7 +346,25 @@ class LevelBuilder {
     const std::string name = planePictureName(source_.name, number);
     pictures_.add(name, painted);
     placements["decorImage"] = name + ".png";
+    if (number == 2) addSkirt(painted, placements);
     return placements;
+  }
+
+  // The back plane lies half a tile higher than the front one, so its picture stops half a
+  // tile above the level's bottom; once the front plane fades, the layers behind would show
+  // there as a band. Its last row of tiles is laid again below it, as still decor.
+  void addSkirt(const art::Canvas& painted, ordered_json& placements) {
+    skirt_ = painted.crop(0, painted.height() - kTile, painted.width(), kTile);
+    const std::string name = skirtPictureName(source_.name);
+    pictures_.add(name, skirt_);
+    const int index = element("decorElement", "skirt", [&](int i) {
+      return ordered_json{{"indice", i},    {"name", ""},       {"image", name + ".png"},
+                          {"count", 1},     {"rowcount", 1},    {"duration", 1.0},
+                          {"opacity", 1.0}, {"bloquer", false}, {"devant", false}};
+    });
+    std::string list = placements["decor"];
+    add(list, index, painted.height() / kTile + 1, 0);
+    placements["decor"] = list;
   }
 
   // Places the definitions of the grid, row by row: those of `only` list, or all but platforms.
@@ -395,12 +414,17 @@ class LevelBuilder {
   PictureFolder& pictures_;
   ordered_json arrays_;
   std::map<std::string, int> indices_;
+  art::Canvas skirt_;
 };
 
 }  // namespace
 
 std::string planePictureName(const std::string& level, int plane) {
   return level + "_plan" + std::to_string(plane);
+}
+
+std::string skirtPictureName(const std::string& level) {
+  return planePictureName(level, 2) + "_skirt";
 }
 
 CompiledLevel compileLevel(const LevelSource& source, PictureFolder& pictures) {

@@ -15,11 +15,13 @@ struct CompiledLevel {
   std::string name;
   nlohmann::ordered_json level;
   art::Canvas plan1;
-  art::Canvas plan2;  // empty when the level has no back plane
+  art::Canvas plan2;   // empty when the level has no back plane
+  art::Canvas skirt2;  // the back plane's last tile row, laid again below it; empty with plan2
 };
 
 // The resource names of a level's plane pictures.
 std::string planePictureName(const std::string& level, int plane);
+std::string skirtPictureName(const std::string& level);
 
 // Compiles one level. `pictures` gives the pictures painted into the planes. Throws
 // std::runtime_error naming the level and the fault.

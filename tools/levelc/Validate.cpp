@@ -72,6 +72,12 @@ constexpr Strip kStrips[] = {
 constexpr int kFrameWidth = 96;
 constexpr int kFrameHeight = 49;
 
+// A parallax layer reads when it shows this many rows in at least half the level's columns.
+constexpr int kLayerRowsShown = 16;
+// The window height of the smallest view: a layer picture taller than it is raised at the
+// level start so that its bottom meets the window's.
+constexpr int kSmallestWindowHeight = 600;
+
 struct ArrayKeys {
   const char* array;
   std::vector<Key> keys;
@@ -231,6 +237,7 @@ class LevelChecker {
     checkValues();
     checkHeroStrips();
     checkPlanePictures();
+    checkLayersShow();
     checkElementPictures();
     checkPlatformTiles();
     checkEnemies();
@@ -340,6 +347,75 @@ class LevelChecker {
     const bool titled = !level_["nom"].get<std::string>().empty();
     if (titled && frontSize && (frontSize->width < 768 || frontSize->height < 432))
       fault("the level is smaller than 768 x 432 pixels");
+  }
+
+  // Parallax layers are judged at the smallest view, with the level's bottom on the screen's
+  // bottom as while the hero walks its ground: in at least half the level's columns each layer
+  // must show some rows above the ground of both planes and above the layers in front of it.
+  void checkLayersShow() {
+    if (!lookups_.tops) return;
+    const std::vector<int> ground = groundLine();
+    const json& layers = level_["scrollings"];
+    std::vector<double> tops;
+    for (const json& layer : layers) tops.push_back(layerTop(layer));
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+      const bool foreground = layers[i]["foreground"].get<bool>();
+      double cover = kSmallestViewHeight;
+      for (std::size_t j = i + 1; j < layers.size(); ++j)
+        if (layers[j]["foreground"].get<bool>() || !foreground) cover = std::min(cover, tops[j]);
+      std::size_t shown = 0;
+      for (int line : ground) {
+        const double bottom = std::min(cover, foreground ? kSmallestViewHeight : double(line));
+        if (bottom - std::max(tops[i], 0.0) >= kLayerRowsShown) ++shown;
+      }
+      if (shown * 2 >= ground.size()) continue;
+      fault("scrollings[" + std::to_string(i) + "] (\"" + layers[i]["image"].get<std::string>() +
+            "\", posY " + std::to_string(layers[i]["posY"].get<long long>()) +
+            ") is hidden at the smallest view, " + std::to_string(kSmallestViewWidth) + " x " +
+            std::to_string(kSmallestViewHeight) + ", in " +
+            std::to_string(100 - shown * 100 / ground.size()) +
+            "% of the level's columns: fewer than " + std::to_string(kLayerRowsShown) +
+            " of its rows show above the ground and the layers in front of it (a smaller posY "
+            "lifts it)");
+    }
+  }
+
+  // The top of the ground on the smallest view, per level column: the first opaque row of
+  // either plane's picture (the back plane lies half a tile higher), with the level's bottom
+  // on the view's bottom. A bonus stage has no ground: one view of open columns.
+  std::vector<int> groundLine() {
+    const auto front = tops(level_["niveau"]["decorImage"]);
+    if (bonusStage_ || !front || front->empty())
+      return std::vector<int>(kSmallestViewWidth, kSmallestViewHeight);
+    const auto back = tops(level_["niveau2"]["decorImage"]);
+    const auto size = lookups_.picture(pictureNameOf(level_["niveau"]["decorImage"]));
+    const int shift = kSmallestViewHeight - (size ? size->height : 0);
+    const int halfTile = static_cast<int>(level_["tileSize"].get<long long>() / 2);
+    std::vector<int> line(front->size());
+    for (std::size_t x = 0; x < line.size(); ++x) {
+      int top = (*front)[x];
+      if (back && x < back->size()) top = std::min(top, (*back)[x] - halfTile);
+      line[x] = top + shift;
+    }
+    return line;
+  }
+
+  // Where a layer starts to show on the view: its Y at the level start plus the median of its
+  // picture's column tops; a layer that repeats vertically covers the whole view.
+  double layerTop(const json& layer) {
+    if (layer["continueY"].get<bool>()) return 0;
+    auto columns = tops(layer["image"]);
+    const auto size = lookups_.picture(pictureNameOf(layer["image"]));
+    if (!columns || columns->empty() || !size) return kSmallestViewHeight;
+    double y = static_cast<double>(layer["posY"].get<long long>());
+    if (size->height > kSmallestWindowHeight) y = kSmallestWindowHeight - size->height;
+    std::nth_element(columns->begin(), columns->begin() + columns->size() / 2, columns->end());
+    return y + (*columns)[columns->size() / 2];
+  }
+
+  std::optional<ColumnTops> tops(const json& reference) {
+    const std::string name = pictureNameOf(reference.get<std::string>());
+    return name.empty() ? std::nullopt : lookups_.tops(name);
   }
 
   // A strip of `count` frames in `rows` rows must cut into whole frames.
@@ -523,6 +599,17 @@ bool exitsToMap(const json& level) {
 }
 
 }  // namespace
+
+ColumnTops columnTops(int width, int height, const std::function<std::uint8_t(int, int)>& alpha) {
+  ColumnTops tops(static_cast<std::size_t>(std::max(width, 0)), height);
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+      if (alpha(x, y) >= 128) {
+        tops[static_cast<std::size_t>(x)] = y;
+        break;
+      }
+  return tops;
+}
 
 const std::vector<std::string>& worldFirstLevels() {
   static const std::vector<std::string> names{"foretouest", "grotte4", "village", "jungle",

@@ -3,6 +3,7 @@
 // tests on every embedded level.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,12 +18,26 @@ struct PictureSize {
   int height = 0;
 };
 
+// Where a picture starts to hide what lies behind it: for each column, the first row whose
+// pixel is mostly opaque, or the picture's height when the column is clear.
+using ColumnTops = std::vector<int>;
+
+// The column tops of a picture, read through its alpha channel (0 clear, 255 opaque).
+ColumnTops columnTops(int width, int height, const std::function<std::uint8_t(int, int)>& alpha);
+
 struct Lookups {
   // The size of the picture with this resource name, or nullopt when there is none.
   std::function<std::optional<PictureSize>(const std::string&)> picture;
   // Whether a level of this name (lower case) exists.
   std::function<bool(const std::string&)> level;
+  // The column tops of the picture with this resource name, or nullopt when there is none.
+  // Optional: without it the checker cannot see whether the parallax layers show.
+  std::function<std::optional<ColumnTops>(const std::string&)> tops;
 };
+
+// The smallest play area the display options give: an 800 x 600 window at scale 2.5.
+constexpr int kSmallestViewWidth = 320;
+constexpr int kSmallestViewHeight = 240;
 
 // The faults of one level, one message each; empty when the level is sound.
 std::vector<std::string> checkLevel(const nlohmann::json& level, const Lookups& lookups);

@@ -54,6 +54,12 @@ std::vector<std::string> check(const std::vector<levelc::CompiledLevel>& levels,
     return levelcheck::PictureSize{picture->width(), picture->height()};
   };
   lookups.level = [&](const std::string& name) { return byName.count(name) > 0; };
+  lookups.tops = [&](const std::string& name) -> std::optional<levelcheck::ColumnTops> {
+    const art::Canvas* picture = pictures.picture(name);
+    if (picture == nullptr) return std::nullopt;
+    return levelcheck::columnTops(picture->width(), picture->height(),
+                                  [&](int x, int y) { return picture->at(x, y).a; });
+  };
   std::vector<std::string> faults;
   for (const auto& [name, level] : byName)
     for (const std::string& f : levelcheck::checkLevel(level, lookups))
@@ -69,12 +75,14 @@ bool write(const levelc::CompiledLevel& level, const Options& o) {
   json << level.level.dump(2) << "\n";
   if (!json) return false;
   std::string error;
-  for (int plane : {1, 2}) {
-    const art::Canvas& picture = plane == 1 ? level.plan1 : level.plan2;
-    if (picture.width() == 0) continue;
-    const auto file = std::filesystem::path(o.levelArtDir) /
-                      (levelc::planePictureName(level.name, plane) + ".png");
-    if (!art::savePng(picture, file.string(), &error)) {
+  const std::pair<std::string, const art::Canvas*> pictures[] = {
+      {levelc::planePictureName(level.name, 1), &level.plan1},
+      {levelc::planePictureName(level.name, 2), &level.plan2},
+      {levelc::skirtPictureName(level.name), &level.skirt2}};
+  for (const auto& [name, picture] : pictures) {
+    if (picture->width() == 0) continue;
+    const auto file = std::filesystem::path(o.levelArtDir) / (name + ".png");
+    if (!art::savePng(*picture, file.string(), &error)) {
       std::fprintf(stderr, "levelc: cannot write %s: %s\n", file.string().c_str(), error.c_str());
       return false;
     }

@@ -1,18 +1,21 @@
 // playlevel: runs the real play loop on one level, for looking at levels while making them.
 //
-//   playlevel LEVEL [--headless] [--ticks N] [--keys SCRIPT] [--snapshot FILE] [--difficulty D]
-//             [--trace]
+//   playlevel LEVEL [--headless] [--window WxH] [--ticks N] [--keys SCRIPT] [--snapshot FILE]
+//             [--difficulty D] [--trace]
 //
 // In a window the keyboard plays (arrows, space to jump, A to act). Headless, the scripted keys
 // are held tick after tick (16 ms each) for N ticks in all (by default the script's length, or
-// 120), and the window is then written to FILE as a PNG. D is easy, normal or hard; --trace
-// prints where the hero is after each step of the script.
+// 120), and the window is then written to FILE as a PNG. The window is W x H pixels (1920 x 1080
+// by default, the play area then being 768 x 432 level pixels; without --window an opened window
+// is made smaller when the screen cannot hold it). D is easy, normal or hard; --trace prints
+// where the hero is after each step of the script.
 #include "frontend/Main.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,10 +32,16 @@ constexpr double kTickMs = 16;
 // The window of the default display option: a play area of 768 x 432 level pixels.
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+// Window sizes accepted by --window, from a postage stamp to a 4K screen.
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 4096;
 
 struct Options {
   std::string level;
   bool headless = false;
+  bool windowGiven = false;
+  int width = kWidth;
+  int height = kHeight;
   int ticks = 0;
   std::string keys;
   std::string snapshot;
@@ -52,6 +61,20 @@ bool parseDifficulty(const std::string& text, TDifficulte& difficulty) {
   return true;
 }
 
+// "WxH" with both sides whole numbers within the accepted range.
+bool parseWindow(const std::string& text, Options& o) {
+  int width = 0, height = 0;
+  char separator = 0;
+  std::istringstream in(text);
+  if (!(in >> width >> separator >> height) || (separator != 'x' && separator != 'X') || !in.eof())
+    return false;
+  if (width < kMinSide || width > kMaxSide || height < kMinSide || height > kMaxSide) return false;
+  o.width = width;
+  o.height = height;
+  o.windowGiven = true;
+  return true;
+}
+
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -60,7 +83,9 @@ bool parse(int argc, char** argv, Options& o) {
       o.headless = true;
     else if (arg == "--trace")
       o.trace = true;
-    else if (arg == "--ticks" && hasValue)
+    else if (arg == "--window" && hasValue) {
+      if (!parseWindow(argv[++i], o)) return false;
+    } else if (arg == "--ticks" && hasValue)
       o.ticks = std::atoi(argv[++i]);
     else if (arg == "--keys" && hasValue)
       o.keys = argv[++i];
@@ -117,7 +142,7 @@ int runHeadless(const Options& o) {
   platform::HeadlessHost host;
   platform::Application app(host);
   auto window = std::make_unique<TfMain>();
-  enterLevel(app, *window, o, kWidth, kHeight);
+  enterLevel(app, *window, o, o.width, o.height);
   const int scripted = std::accumulate(steps.begin(), steps.end(), 0,
                                        [](int sum, const auto& s) { return sum + s.ticks; });
   int left = o.ticks > 0 ? o.ticks : (scripted > 0 ? scripted : 120);
@@ -136,7 +161,7 @@ int runHeadless(const Options& o) {
   keys.releaseAll();
   if (left > 0) host.advance(app, kTickMs * left);
   const bool clean = reportMessages(host.messages());
-  if (!o.snapshot.empty() && !platform::render::snapshot(*window, kWidth, kHeight, o.snapshot)) {
+  if (!o.snapshot.empty() && !platform::render::snapshot(*window, o.width, o.height, o.snapshot)) {
     std::fprintf(stderr, "playlevel: cannot write %s\n", o.snapshot.c_str());
     return 1;
   }
@@ -154,12 +179,17 @@ int runWindow(const Options& o) {
   host.setAudio(audio);
   platform::Application app(host);
   auto window = std::make_unique<TfMain>();
-  // The default display's 16:9 window, made smaller when the screen cannot hold it.
-  const platform::SizeF screen = host.screenSize();
-  const int width = std::clamp(static_cast<int>(screen.width) - 80, 1000, kWidth);
-  enterLevel(app, *window, o, width, width * 9 / 16);
+  // The size asked for, or the default display's 16:9 window made smaller when the screen
+  // cannot hold it.
+  int width = o.width, height = o.height;
+  if (!o.windowGiven) {
+    const platform::SizeF screen = host.screenSize();
+    width = std::clamp(static_cast<int>(screen.width) - 80, 1000, kWidth);
+    height = width * 9 / 16;
+  }
+  enterLevel(app, *window, o, width, height);
   host.run(app);
-  if (!o.snapshot.empty()) platform::render::snapshot(*window, kWidth, kHeight, o.snapshot);
+  if (!o.snapshot.empty()) platform::render::snapshot(*window, width, height, o.snapshot);
   return 0;
 }
 
@@ -169,8 +199,11 @@ int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: playlevel LEVEL [--headless] [--ticks N] [--keys SCRIPT] "
-                 "[--snapshot FILE] [--difficulty easy|normal|hard]\n");
+                 "usage: playlevel LEVEL [--headless] [--window WxH] [--ticks N] [--keys SCRIPT] "
+                 "[--snapshot FILE] [--difficulty easy|normal|hard] [--trace]\n"
+                 "       WxH: the window's width and height, %d to %d pixels each (default "
+                 "%dx%d)\n",
+                 kMinSide, kMaxSide, kWidth, kHeight);
     return 2;
   }
   return options.headless ? runHeadless(options) : runWindow(options);
