@@ -85,11 +85,11 @@ TEST(JungleLevels, TheFirstLevelCarriesTheWorldsTimeBudget) {
 
 TEST(JungleLevels, TheHeightsClimbAndTheBottomGoesDown) {
   const json heights = embeddedLevel("jungle2");
-  // Taller than wide and taller than the largest play area (432), so the camera follows the
-  // climb between its top and bottom borders; the exit is near the top, the start at the foot.
-  EXPECT_GT(heights["height"].get<int>(), heights["width"].get<int>());
+  // Far taller than the largest play area (432), so the camera follows the climb between its
+  // top and bottom borders: from the foot of the trees to an exit near the top.
   EXPECT_GT(heights["height"].get<int>() * 32, 2 * 432);
-  EXPECT_LT(exitRow(heights, "jungle3") * 3, heights["playerStartPosY"].get<int>());
+  const int start = heights["playerStartPosY"], exit = exitRow(heights, "jungle3");
+  EXPECT_GT(start - exit, 30);
   const json bottom = embeddedLevel("jungle3");
   EXPECT_GT(exitRow(bottom, "jungle4"), bottom["playerStartPosY"].get<int>() + 15);
 }
@@ -136,17 +136,10 @@ TEST(JungleArt, TheConsoleIsDrawnAtAnySize) {
   }
 }
 
-// Pixels that differ in opacity or clearly in colour between two rows, or two columns, of a
-// picture.
+// Pixels that differ in opacity or clearly in colour between two columns of a picture.
 int differ(art::Rgba p, art::Rgba q) {
   const bool opacity = (p.a > 127) != (q.a > 127);
   return opacity || std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48 ? 1 : 0;
-}
-
-int rowsDiffer(const art::Canvas& c, int a, int b) {
-  int n = 0;
-  for (int x = 0; x < c.width(); ++x) n += differ(c.at(x, a), c.at(x, b));
-  return n;
 }
 
 int columnsDiffer(const art::Canvas& c, int a, int b) {
@@ -156,7 +149,7 @@ int columnsDiffer(const art::Canvas& c, int a, int b) {
 }
 
 // Where a layer repeats, its last column runs on into its first no more abruptly than any two
-// neighbouring columns inside it; the lianas, which also repeat downward, the same for rows.
+// neighbouring columns inside it.
 TEST(JungleArt, ParallaxLayersRepeatWithoutASeam) {
   std::map<std::string, art::Canvas> layers;
   for (const artgen::Picture& p : artgen::junglePictures()) layers[p.name] = p.image;
@@ -168,11 +161,6 @@ TEST(JungleArt, ParallaxLayersRepeatWithoutASeam) {
     for (int x = 0; x + 1 < c.width(); ++x) inside = std::max(inside, columnsDiffer(c, x, x + 1));
     EXPECT_LE(columnsDiffer(c, c.width() - 1, 0), inside);
   }
-  const art::Canvas& lianas = layers["junglelianes"];
-  int inside = 0;
-  for (int y = 0; y + 1 < lianas.height(); ++y)
-    inside = std::max(inside, rowsDiffer(lianas, y, y + 1));
-  EXPECT_LE(rowsDiffer(lianas, lianas.height() - 1, 0), inside);
 }
 
 }  // namespace

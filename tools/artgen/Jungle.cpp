@@ -1,5 +1,6 @@
-// The jungle world: tile sets, parallax layers (a misty far layer, the canopy, hanging vines),
-// still and swaying decor, waterfalls, a foliage mask, a sign and the console pictures.
+// The jungle world: tile sets, parallax layers (a misty far layer, the canopy, a near thicket
+// hung with lianas), still and swaying decor, waterfalls, a foliage mask, a sign and the
+// console pictures.
 #include "Jungle.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kLayerWidth = 768;  // parallax wrap period
+// Layers reach the bottom of the tallest play area. On the smallest view (240 rows, the ground
+// at about row 144) each shows a band of its own above the next: the mist from the top, the
+// canopy from about row 60, the near undergrowth from about row 110.
+constexpr int kLayerHeight = 480;
 // A layer is painted three periods wide, every shape once in each period, and its middle period
 // kept: shapes crossing its edges then continue on the other side, lit and shaded as a whole.
 const float kShifts[] = {0.0f, static_cast<float>(kLayerWidth), 2.0f * kLayerWidth};
@@ -60,7 +65,7 @@ void crown(Canvas& c, Vec2 centre, float radius, const art::Ramp& ramp, std::uin
 // The misty far layer: a pale, warm haze overhead thickening into mist, with the ghosts of
 // giant trees and a far ridge. Covers the whole view, so the layer never moves vertically.
 Canvas mistLayer() {
-  Canvas c(3 * kLayerWidth, 432);
+  Canvas c(3 * kLayerWidth, kLayerHeight);
   const art::Rgba top = art::rgb(0xcfe6c0), bottom = jungle::kMist.shadow;
   constexpr int kBands = 8;
   for (int y = 0; y < c.height(); ++y) {
@@ -78,115 +83,129 @@ Canvas mistLayer() {
   art::Random random(41);
   for (int i = 0; i < 6; ++i) {
     const float x = i * (kLayerWidth / 6.0f) + random.range(-30, 30);
-    const float y = random.range(70, 130);
+    const float y = random.range(30, 60);
     for (float shift : kShifts)
-      shadedRect(c, static_cast<int>(x + shift) - 5, static_cast<int>(y), 10, 432, ghostBark,
-                 {1, 2, false});
+      shadedRect(c, static_cast<int>(x + shift) - 5, static_cast<int>(y), 10, kLayerHeight,
+                 ghostBark, {1, 2, false});
     crown(c, {x, y}, random.range(40, 60), ghost, 400 + i);
   }
   // A far ridge of canopy, then mist rising over its foot.
   const art::PeriodicNoise noise(43, kLayerWidth, 64, 96);
   const art::Ramp ridge = misted(jungle::kFoliage, 0.6f);
   for (int x = 0; x < c.width(); ++x) {
-    const int crest = 230 - static_cast<int>(70 * noise.fractal(static_cast<float>(x), 0, 3));
+    const int crest = 150 - static_cast<int>(70 * noise.fractal(static_cast<float>(x), 0, 3));
     for (int y = crest; y < c.height(); ++y)
       c.set(x, y, y - crest < 2 ? ridge.light : y - crest < 40 ? ridge.base : ridge.shadow);
   }
-  const art::PeriodicNoise wisps(44, kLayerWidth, 432, 48);
-  for (int y = 200; y < c.height(); ++y)
+  const art::PeriodicNoise wisps(44, kLayerWidth, kLayerHeight, 48);
+  for (int y = 120; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
       const float n = wisps.fractal(static_cast<float>(x), static_cast<float>(y) * 3, 2);
-      const float rise = std::min(1.0f, (y - 200) / 180.0f);
+      const float rise = std::min(1.0f, (y - 120) / 180.0f);
       if (art::ditherOn(x, y, std::clamp(n * rise * 1.3f - 0.15f, 0.0f, 0.85f)))
         c.set(x, y, jungle::kMist.base);
     }
   return middlePeriod(c);
 }
 
-// The canopy: a wall of crowns between the far mist and the level, with dark gaps below.
-Canvas canopyLayer(int height) {
-  Canvas c(3 * kLayerWidth, height);
+// The canopy: a wall of crowns between the far mist and the level, its understorey darker
+// below.
+Canvas canopyLayer() {
+  Canvas c(3 * kLayerWidth, kLayerHeight);
   const art::Ramp leaves = misted(jungle::kFoliage, 0.38f);
   const art::Ramp bark = misted(jungle::kBark, 0.45f);
-  art::Random random(51);
-  for (int i = 0; i < 12; ++i) {
-    const float x = i * (kLayerWidth / 12.0f) + random.range(-12, 12);
-    const float y = random.range(40, 90);
-    for (float shift : kShifts)
-      shadedRect(c, static_cast<int>(x + shift) - 6, static_cast<int>(y), 12, height, bark,
-                 {1, 3, false});
-    crown(c, {x, y}, random.range(34, 48), leaves, 500 + i);
-  }
   // The understorey: a dense band whose top rolls, darker further down.
   const art::PeriodicNoise noise(52, kLayerWidth, 64, 48);
   for (int x = 0; x < c.width(); ++x) {
-    const int top = 150 - static_cast<int>(40 * noise.fractal(static_cast<float>(x), 0, 3));
-    for (int y = top; y < height; ++y) {
+    const int top = 130 - static_cast<int>(30 * noise.fractal(static_cast<float>(x), 0, 3));
+    for (int y = top; y < c.height(); ++y) {
       art::Rgba tone = y - top < 2 ? leaves.light : leaves.base;
       if (y - top > 24)
-        tone = art::ditherOn(x, y, (y - top - 24) / 60.0f) ? leaves.dark : leaves.shadow;
+        tone = art::ditherOn(x, y, (y - top - 24) / 90.0f) ? leaves.dark : leaves.shadow;
       c.set(x, y, tone);
     }
+  }
+  art::Random random(51);
+  for (int i = 0; i < 14; ++i) {
+    const float x = i * (kLayerWidth / 14.0f) + random.range(-10, 10);
+    const float y = random.range(88, 110);
+    for (float shift : kShifts)
+      shadedRect(c, static_cast<int>(x + shift) - 5, static_cast<int>(y), 10, 60, bark,
+                 {1, 3, false});
+    crown(c, {x, y}, random.range(30, 40), leaves, 500 + i);
   }
   return middlePeriod(c);
 }
 
-// Lianas hanging between dark trunks; seamless across and down, so a climbing level can let it
-// scroll vertically. Painted three periods tall as well as wide, its middle kept.
-Canvas vineLayer() {
-  constexpr int kHeight = 432;
-  const float rises[] = {0.0f, static_cast<float>(kHeight), 2.0f * kHeight};
-  Canvas c(3 * kLayerWidth, 3 * kHeight);
-  const art::Ramp bark = misted(jungle::kBark, 0.2f);
-  const art::Ramp vine = misted(jungle::kVine, 0.15f);
+// The near undergrowth: dark trunks rising out of a thicket whose top rolls at about row 110,
+// lianas hanging between them. Darker than the level, so the hero and the ground stand out.
+Canvas nearLayer() {
+  Canvas c(3 * kLayerWidth, kLayerHeight);
+  const art::Ramp bark = misted(jungle::kBark, 0.25f);
+  const art::Ramp vine = misted(jungle::kVine, 0.2f);
+  const art::Ramp thicket{jungle::kFoliage.dark,
+                          art::mix(jungle::kFoliage.dark, jungle::kFoliage.shadow, 0.5f),
+                          jungle::kFoliage.shadow, misted(jungle::kFoliage, 0.3f).base};
   art::Random random(61);
+  // The thicket: a rolling top of leaf clusters over a dark body.
+  const art::PeriodicNoise noise(63, kLayerWidth, 64, 32);
+  art::Mask body(c.width(), c.height());
+  for (int x = 0; x < c.width(); ++x) {
+    const int top = 118 - static_cast<int>(24 * noise.fractal(static_cast<float>(x), 0, 3));
+    for (int y = top; y < c.height(); ++y) body.set(x, y);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const Vec2 p{random.range(0, kLayerWidth), random.range(96, 118)};
+    const float r = random.range(8, 16);
+    for (float shift : kShifts) art::fillCircle(body, {p.x + shift, p.y}, r);
+  }
+  art::paintShaded(c, body, thicket, {2, 3, false});
+  // Fans of broad leaves inside it, lit on their tops, fewer further down.
+  art::Mask fans(c.width(), c.height());
+  for (int i = 0; i < 70; ++i) {
+    const float x = random.range(0, kLayerWidth);
+    const float y = 130 + (kLayerHeight - 140.0f) * random.unit() * random.unit();
+    const float size = random.range(10, 22);
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 tip = art::rotate({x, y - size}, {x, y}, -60 + 40.0f * k);
+      for (float shift : kShifts)
+        art::fillCapsule(fans, {x + shift, y}, {tip.x + shift, tip.y}, 1.5f, size * 0.22f);
+    }
+  }
+  art::paintShaded(c, fans, {thicket.dark, thicket.shadow, thicket.base, thicket.light},
+                   {1, 2, false});
+  // Trunks standing in front of the thicket, and lianas hanging between them.
   for (int i = 0; i < 3; ++i) {
     const int x = static_cast<int>(i * (kLayerWidth / 3.0f) + random.range(40, 120));
     for (float shift : kShifts)
-      shadedRect(c, x + static_cast<int>(shift), 0, 22, c.height(), bark, {2, 5, false});
-    // Bark grooves, repeating with the layer's height.
-    for (float shift : kShifts)
-      for (int y = 0; y < c.height(); y += 18)
-        c.set(x + static_cast<int>(shift) + 8 + (y / 18) % 3 * 3, y, bark.dark);
+      shadedRect(c, x + static_cast<int>(shift), -8, 24, c.height() + 8, bark, {2, 6, false});
   }
+  art::Mask lianas(c.width(), c.height());
   for (int i = 0; i < 9; ++i) {
     const float x = random.range(0, kLayerWidth);
-    const float sway = random.range(6, 16);
-    const int waves = 1 + random.between(0, 2);  // whole waves per height: seamless vertically
-    auto along = [&](float y) { return x + sway * std::sin(2 * kPi * waves * y / kHeight); };
-    art::Mask m(c.width(), c.height());
-    for (int y = 0; y < c.height(); ++y)
+    const float sway = random.range(4, 10), length = random.range(110, 260);
+    for (int y = 0; y < length; ++y)
       for (float shift : kShifts)
-        art::fillCircle(m, {along(static_cast<float>(y)) + shift, static_cast<float>(y)}, 1.6f);
-    art::paintShaded(c, m, vine, {1, 1, false});
-    // Leaves in pairs along the liana, lit as one shape.
-    art::Mask leaves(c.width(), c.height());
-    for (int y = 10; y < kHeight; y += random.between(26, 40))
-      for (float side : {-1.0f, 1.0f})
-        for (float shift : kShifts)
-          for (float rise : rises)
-            art::fillEllipse(leaves,
-                             {along(static_cast<float>(y)) + shift + side * 5, y + rise + 2}, 4.5f,
-                             2.2f);
-    art::paintShaded(c, leaves, vine, {1, 1, false});
+        art::fillCircle(lianas, {x + shift + sway * std::sin(y * 0.05f + i), static_cast<float>(y)},
+                        1.6f);
   }
-  return c.crop(kLayerWidth, kHeight, kLayerWidth, kHeight);
+  art::paintShaded(c, lianas, vine, {1, 1, false});
+  return middlePeriod(c);
 }
 
-// A low band of ferns and palms for the bonus stage's nearest layer.
+// A band of ferns and palms for the bonus stage's nearest layer, its top at about row 150.
 Canvas undergrowthLayer() {
-  constexpr int kHeight = 262;
-  Canvas c(3 * kLayerWidth, kHeight);
+  Canvas c(3 * kLayerWidth, kLayerHeight);
   const art::Ramp leaves = misted(jungle::kFoliage, 0.1f);
   const art::PeriodicNoise noise(71, kLayerWidth, 64, 40);
   for (int x = 0; x < c.width(); ++x) {
-    const int top = 150 - static_cast<int>(50 * noise.fractal(static_cast<float>(x), 0, 3));
-    for (int y = top; y < kHeight; ++y)
+    const int top = 170 - static_cast<int>(40 * noise.fractal(static_cast<float>(x), 0, 3));
+    for (int y = top; y < c.height(); ++y)
       c.set(x, y, y - top < 3 ? leaves.light : y - top < 30 ? leaves.base : leaves.shadow);
   }
   art::Random random(72);
   for (int i = 0; i < 10; ++i) {
-    const float x = random.range(0, kLayerWidth), y = random.range(90, 140);
+    const float x = random.range(0, kLayerWidth), y = random.range(150, 190);
     for (int k = 0; k < 5; ++k) {
       const float a = -70 + 35.0f * k;
       const Vec2 tip = art::rotate({x, y - 46}, {x, y}, a);
@@ -418,8 +437,8 @@ Family junglePictures() {
   f.push_back({"tilesjungle", art::tileSet(art::jungleFront()), 1});
   f.push_back({"tilesjungle2", art::tileSet(art::jungleBack()), 1});
   f.push_back({"junglebrume", mistLayer(), 1});
-  f.push_back({"junglecanopee", canopyLayer(336), 1});
-  f.push_back({"junglelianes", vineLayer(), 1});
+  f.push_back({"junglecanopee", canopyLayer(), 1});
+  f.push_back({"junglelianes", nearLayer(), 1});
   f.push_back({"junglefourres", undergrowthLayer(), 1});
   f.push_back({"arbrejungle", jungleTree(), 1});
   f.push_back({"troncgeant", giantTrunk(), 1});
