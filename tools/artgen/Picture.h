@@ -27,6 +27,7 @@ Family effectPictures();
 Family itemPictures();
 Family interfacePictures();
 Family forestPictures();
+Family junglePictures();
 Family hudPictures();
 Family villagePictures();
 

@@ -180,6 +180,34 @@ Material villageBack() {
           dimmed(palette::sandstone, shade), dimmed(palette::wood, shade), 32};
 }
 
+namespace {
+
+// The jungle's ground: laterite red earth, a deep emerald moss, green-grey stone, bamboo.
+constexpr Ramp kJungleEarth{rgb(0x2a1410), rgb(0x56291a), rgb(0x7c4026), rgb(0xa8643a)};
+constexpr Ramp kJungleMoss{rgb(0x0c3020), rgb(0x1a6a36), rgb(0x2e9a46), rgb(0x78d85a)};
+constexpr Ramp kJungleStone{rgb(0x1a2424), rgb(0x384a46), rgb(0x587068), rgb(0x8aa492)};
+constexpr Ramp kBamboo{rgb(0x3a3010), rgb(0x7a6a24), rgb(0xb2a240), rgb(0xe2d47c)};
+
+}  // namespace
+
+Material jungleFront() {
+  return {kJungleEarth, kJungleMoss, kJungleStone, kBamboo, 41};
+}
+
+Material jungleBack() {
+  const Rgba shade = palette::leaf.dark;
+  return {dimmed(kJungleEarth, shade), dimmed(kJungleMoss, shade), dimmed(kJungleStone, shade),
+          dimmed(kBamboo, shade), 42};
+}
+
+std::optional<PlaneMaterials> materialsNamed(const std::string& name) {
+  if (name == "forest") return PlaneMaterials{forestFront(), forestBack()};
+  if (name == "village") return PlaneMaterials{villageFront(), villageBack()};
+  if (name == "villagehouse") return PlaneMaterials{villageHouse(), villageHouse()};
+  if (name == "jungle") return PlaneMaterials{jungleFront(), jungleBack()};
+  return std::nullopt;
+}
+
 void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material) {
   switch (kind) {
     case TileKind::Empty:

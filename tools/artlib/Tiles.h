@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "Canvas.h"
 #include "Palette.h"
@@ -42,6 +44,15 @@ Material villageFront();
 Material villageBack();
 // Inside the village's houses: floorboards over packed earth, stone footings.
 Material villageHouse();
+// The jungle's: red earth under emerald moss, mossy stone and bamboo planks.
+Material jungleFront();
+Material jungleBack();
+
+// The ground of both planes of a world, by the material name its levels give.
+struct PlaneMaterials {
+  Material front, back;
+};
+std::optional<PlaneMaterials> materialsNamed(const std::string& name);
 
 // Paints the tile kind into the cell whose top-left pixel is (x, y).
 void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material);
