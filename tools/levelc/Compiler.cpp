@@ -17,7 +17,6 @@ using nlohmann::ordered_json;
 
 constexpr int kTile = art::kTileSize;
 
-// The ground materials a level may name: the front plane's and the back plane's.
 // The standard hero strips, in the order of the level file.
 const std::vector<std::pair<std::string, std::string>>& standardSprites() {
   static const std::vector<std::pair<std::string, std::string>> sprites{
