@@ -32,8 +32,9 @@ void SceneRenderer::drawRippled(const Image& image, const DrawState& state,
     drawImage(image, state);
     return;
   }
-  const TextureRef texture = textures_.get(bitmap, TextureVariant::Plain, Sampling::Nearest);
-  if (!texture) return;
+  // Smoothly sampled, the picture stays one texture, so the bands can cut it anywhere.
+  const TextureRef texture = textures_.get(bitmap, TextureVariant::Plain, Sampling::Linear);
+  if (!texture || texture.pieces->front().texture == nullptr) return;
   const RectF destination = imageDestination(image);
   const float shift = ripple.amplitude * kShiftPerAmplitude * destination.width();
   const float waves = ripple.frequency * ripple.aspectRatio;
@@ -54,7 +55,7 @@ void SceneRenderer::drawRippled(const Image& image, const DrawState& state,
         snapX(destination.right + dx), snapY(destination.top + destination.height() * to)};
     addQuad(mesh, piece, RectF{0, from, 1, to}, state.matrix, color);
   }
-  drawMesh(mesh, texture.texture);
+  drawMesh(mesh, texture.pieces->front().texture);
 }
 
 }  // namespace platform::render

@@ -40,7 +40,7 @@ std::string toUtf8(const std::u32string& points) {
 }
 
 // Control characters: C0, DEL and C1.
-bool isControl(char32_t c) {
+bool isControlCharacter(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
@@ -125,7 +125,7 @@ char32_t Edit::applyCase(char32_t c) const {
 }
 
 bool Edit::accepts(char32_t c) const {
-  return !isControl(c);
+  return !isControlCharacter(c);
 }
 
 void Edit::typeText(std::string_view utf8) {
