@@ -362,10 +362,10 @@ Picture swayingFlowers() {
   return {"fleursjungle", art::joinFrames(frames), 4};
 }
 
-// A tall waterfall pouring into a foaming pool: 4 frames of 64 x 192, the streaks sliding a
-// quarter of their period per frame so the loop is seamless.
+// A tall waterfall pouring into a foaming pool: 4 frames of 64 x 448, high enough to fall from
+// above the view; the streaks slide a quarter of their period per frame so the loop is seamless.
 Picture waterfall() {
-  constexpr int kWidth = 64, kHeight = 192, kFoam = 168;
+  constexpr int kWidth = 64, kHeight = 448, kFoam = 424;
   const art::PeriodicNoise streaks(91, kWidth * 4, kHeight, 8);
   const art::Ramp w = {art::palette::diamond.dark,
                        art::mix(art::palette::diamond.shadow, jungle::kFoliage.dark, 0.3f),
