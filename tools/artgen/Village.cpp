@@ -580,6 +580,32 @@ Canvas counter() {
   return c;
 }
 
+// The lord's banner hanging on his hall's wall.
+Canvas banner() {
+  Canvas c(32, 72);
+  shadedRect(c, 0, 0, 32, 4, pal::wood, {1, 1, false});
+  shadedPolygon(c, {{3, 4}, {29, 4}, {29, 70}, {16, 60}, {3, 70}}, pal::cape, {1, 2, false});
+  shadedRect(c, 3, 10, 26, 3, pal::gold, {1, 1, false});
+  shadedCircle(c, {16, 30}, 7, pal::gold, {1, 2, false});
+  shadedPolygon(c, {{16, 25}, {20, 33}, {12, 33}}, pal::cape, {0, 1, false});
+  art::outline(c);
+  return c;
+}
+
+// The lord's throne: a tall carved back, red cushions.
+Canvas throne() {
+  Canvas c(48, 80);
+  shadedRect(c, 6, 0, 36, 56, pal::wood, {2, 3, false});
+  shadedPolygon(c, {{6, 0}, {24, -8}, {42, 0}}, pal::gold, {1, 1, false});
+  shadedRect(c, 12, 8, 24, 40, pal::cape, {1, 2, false});
+  shadedRect(c, 2, 50, 44, 10, pal::cape, {1, 2, false});
+  for (int x : {2, 40}) shadedRect(c, x, 44, 6, 36, pal::wood, {1, 2, false});
+  shadedRect(c, 8, 60, 32, 20, pal::wood, {1, 2, false});
+  shadedCircle(c, {24, 4}, 3, pal::gold, {1, 1, false});
+  art::outline(c);
+  return c;
+}
+
 // Fire in a brazier: a hazard, 4 frames of 32 x 32.
 Canvas fireFrame(int i) {
   Canvas f(32, 32);
@@ -743,7 +769,7 @@ Family villagePictures() {
   f.push_back(smoke());
   f.push_back({"masquevillage", hayMask(), 1});
   f.push_back({"murmaison", interiorWall(768, 384, pal::plaster), 1});
-  f.push_back({"murtaverne", interiorWall(1024, 416, hazed(pal::gold, 0.35f)), 1});
+  f.push_back({"murtaverne", interiorWall(1024, 416, hazed(pal::gold, 0.6f)), 1});
   f.push_back({"murmanoir", interiorWall(1152, 416, hazed(pal::stone, 0.25f)), 1});
   f.push_back({"table", table(), 1});
   f.push_back({"banc", bench(), 1});
@@ -754,6 +780,8 @@ Family villagePictures() {
   f.push_back({"enclume", anvil(), 1});
   f.push_back({"chaudron", cauldron(), 1});
   f.push_back({"comptoir", counter(), 1});
+  f.push_back({"banniere", banner(), 1});
+  f.push_back({"trone", throne(), 1});
   addCreature(f, "feu", fireFrame, 4);
   addCreature(f, "rat", ratFrame, 4);
   addCreature(f, "corbeau", crowFrame, 4);
