@@ -1,6 +1,10 @@
 #include "Draw.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "Png.h"
 
 namespace artgen {
 
@@ -46,6 +50,16 @@ void fade(art::Canvas& c, float opacity) {
       p.a = static_cast<std::uint8_t>(std::lround(p.a * opacity));
       c.set(x, y, p);
     }
+}
+
+void addCreature(Family& f, const std::string& name, art::Canvas (*frame)(int), int count) {
+  std::vector<art::Canvas> right, left;
+  for (int i = 0; i < count; ++i) {
+    right.push_back(frame(i));
+    left.push_back(art::mirrored(right.back()));
+  }
+  f.push_back({name, art::joinFrames(right), count});
+  f.push_back({name + "gauche", art::joinFrames(left), count});
 }
 
 }  // namespace artgen

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Effects.h"
 #include "Palette.h"
+#include "Picture.h"
 #include "Shapes.h"
 
 namespace artgen {
@@ -23,5 +24,9 @@ void shadedRect(art::Canvas& c, int x, int y, int w, int h, const art::Ramp& ram
                 art::Shading shading = {});
 // Multiplies every pixel's alpha by opacity.
 void fade(art::Canvas& c, float opacity);
+
+// Both facings of a creature strip of `count` frames drawn facing right: name faces right,
+// name + "gauche" faces left.
+void addCreature(Family& f, const std::string& name, art::Canvas (*frame)(int), int count);
 
 }  // namespace artgen

@@ -699,21 +699,6 @@ Canvas knightFrame(int i) {
   return f;
 }
 
-Picture strip(const std::string& name, Canvas (*frame)(int), int count) {
-  std::vector<Canvas> frames;
-  for (int i = 0; i < count; ++i) frames.push_back(frame(i));
-  return {name, art::joinFrames(frames), count};
-}
-
-// Both facings of a creature strip: name faces right, name + "gauche" faces left.
-void addCreature(Family& f, const std::string& name, Canvas (*frame)(int), int count) {
-  Picture right = strip(name, frame, count);
-  std::vector<Canvas> left;
-  for (const Canvas& c : art::splitFrames(right.image, count)) left.push_back(art::mirrored(c));
-  f.push_back(right);
-  f.push_back({name + "gauche", art::joinFrames(left), count});
-}
-
 }  // namespace
 
 // The village's console: a black wedge with a red band, a cartridge slot on top and a square

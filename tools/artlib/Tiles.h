@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "Canvas.h"
 #include "Palette.h"
@@ -37,11 +39,16 @@ struct Material {
 // The forest's front-plane ground, and the flatter, darker back-plane version.
 Material forestFront();
 Material forestBack();
-// The village's front-plane ground (meadow, packed lanes, warm stone) and its back plane.
+// The village's: meadow over packed lanes, warm stone; inside its houses, floorboards.
 Material villageFront();
 Material villageBack();
-// Inside the village's houses: floorboards over packed earth, stone footings.
 Material villageHouse();
+
+// The ground of both planes of a world, by the material name its levels give.
+struct PlaneMaterials {
+  Material front, back;
+};
+std::optional<PlaneMaterials> materialsNamed(const std::string& name);
 
 // Paints the tile kind into the cell whose top-left pixel is (x, y).
 void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material);

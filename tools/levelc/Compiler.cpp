@@ -17,14 +17,6 @@ using nlohmann::ordered_json;
 
 constexpr int kTile = art::kTileSize;
 
-// The ground materials a level may name: the front plane's and the back plane's.
-using MaterialMaker = art::Material (*)();
-const std::map<std::string, std::pair<MaterialMaker, MaterialMaker>> kMaterials{
-    {"forest", {art::forestFront, art::forestBack}},
-    {"village", {art::villageFront, art::villageBack}},
-    {"villagehouse", {art::villageHouse, art::villageHouse}},
-};
-
 // The standard hero strips, in the order of the level file.
 const std::vector<std::pair<std::string, std::string>>& standardSprites() {
   static const std::vector<std::pair<std::string, std::string>> sprites{
@@ -408,10 +400,10 @@ class LevelBuilder {
         canvas.draw(*scenery, c * kTile + intOf(*d, "dx", 0),
                     (r + 1) * kTile + intOf(*d, "dy", 0) - scenery->height());
       }
-    const auto material = kMaterials.find(value("material", "forest"));
-    if (material == kMaterials.end())
-      throw std::runtime_error("unknown material \"" + value("material") + "\"");
-    const art::Material ground = number == 1 ? material->second.first() : material->second.second();
+    const std::string material = value("material", "forest");
+    const auto materials = art::materialsNamed(material);
+    if (!materials) throw std::runtime_error("unknown material \"" + material + "\"");
+    const art::Material& ground = number == 1 ? materials->front : materials->back;
     for (int r = 0; r < grid.rows(); ++r)
       for (int c = 0; c < grid.columns(); ++c)
         art::paintTile(canvas, c * kTile, r * kTile, tileOf(grid, r, c), ground);
