@@ -433,6 +433,27 @@ Picture smoke() {
   return {"fumee", art::joinFrames(frames), kFrames};
 }
 
+// The stream's water, one cell wide: ripples drift a quarter cell per frame, so the four
+// frames loop and neighbouring cells join. 4 frames of 32 x 48.
+Picture streamWater() {
+  const art::Ramp w = {pal::diamond.dark, art::mix(pal::diamond.shadow, pal::meadow.dark, 0.3f),
+                       art::mix(pal::diamond.base, pal::meadow.dark, 0.25f),
+                       art::mix(pal::diamond.light, pal::meadow.light, 0.2f)};
+  std::vector<Canvas> frames;
+  for (int i = 0; i < 4; ++i) {
+    Canvas f(32, 48);
+    for (int y = 2; y < 48; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const int phase = (x + i * 8 + (y / 6) * 11) % 32;
+        art::Rgba tone = y < 4 ? w.light : y < 16 ? w.base : w.shadow;
+        if (phase < 5 && y % 6 == 2) tone = w.light;
+        f.set(x, y, art::withAlpha(tone, 230));
+      }
+    frames.push_back(f);
+  }
+  return {"ruisseau", art::joinFrames(frames), 4};
+}
+
 // Hay piled high: hides a secret until the hero walks in.
 Canvas hayMask() {
   Canvas c(128, 96);
@@ -752,6 +773,7 @@ Family villagePictures() {
   f.push_back({"foin", hayBale(), 1});
   f.push_back(lamp());
   f.push_back(smoke());
+  f.push_back(streamWater());
   f.push_back({"masquevillage", hayMask(), 1});
   f.push_back({"murmaison", interiorWall(768, 384, pal::plaster), 1});
   f.push_back({"murtaverne", interiorWall(1024, 416, hazed(pal::gold, 0.6f)), 1});
