@@ -24,20 +24,22 @@ struct Leg {
   const char* keys;   // ends by going through a door and waiting for the next level
 };
 
+// Each leg ends at a door; the timings follow the rats, the knight and the transitions.
 const Leg kCrossing[] = {
     {"the street, to the black-smith's door", 3840, "right:62,wait:5,action:1,wait:100"},
     {"the black-smith's house, and out", 768, "wait:5,action:1,wait:100"},
-    {"the street and the market square, to the taverne", 3840,
-     "right:60,wait:30,action:1,wait:35,right:56,action:1,wait:35,right:200,wait:5,action:1,wait:"
-     "100"},
+    {"the street and the market square, to the taverne",  // a sword stroke at each rat
+     3840,
+     "right:60,wait:30,action:1,wait:35,right:56,action:1,wait:35,"
+     "right:200,wait:5,action:1,wait:100"},
     {"the taverne, and out", 1024, "wait:5,action:1,wait:100"},
-    {"the teleporter to the back lane and back, to the manor", 3840,
-     "right:39,wait:5,action:1,wait:40,right:300,wait:8,action:1,wait:35,right:167,wait:5,action:1,"
-     "wait:40,right:29,wait:5,action:1,wait:100"},
-    {"the manor: the knight, the console, the way to the map", 1152,
-     "right:102,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:"
-     "32,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,"
-     "right:130,right+jump:5,right:60,wait:5,action:1,wait:100"},
+    {"the teleporter to the back lane, its rat, the teleporter back, the manor's door", 3840,
+     "right:39,wait:5,action:1,wait:40,right:300,wait:8,action:1,wait:35,"
+     "right:167,wait:5,action:1,wait:40,right:29,wait:5,action:1,wait:100"},
+    {"the manor: the knight struck until he falls, the dais, the console, the way out", 1152,
+     "right:102,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,"
+     "action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,"
+     "action:1,wait:32,right:130,right+jump:5,right:60,wait:5,action:1,wait:100"},
 };
 
 class VillageCrossing : public ::testing::Test {
@@ -74,12 +76,14 @@ class VillageCrossing : public ::testing::Test {
 
 TEST_F(VillageCrossing, FromTheStreetThroughTheHousesToTheMapWithTheConsole) {
   int lives = window->nbVie;
+  const float energy = window->nbEnergie;
   for (const Leg& leg : kCrossing) {
     SCOPED_TRACE(leg.place);
     ASSERT_EQ(window->layNiveau->width(), leg.width) << "the level did not change";
     ASSERT_FALSE(window->consoleAttrapee);
     play(leg.keys);
     ASSERT_GE(window->nbVie, lives) << "a life was lost";
+    ASSERT_GE(window->nbEnergie, energy) << "the hero was hurt";
     lives = window->nbVie;
   }
   EXPECT_TRUE(window->aMS);  // the village's console was caught

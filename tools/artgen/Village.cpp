@@ -433,6 +433,27 @@ Picture smoke() {
   return {"fumee", art::joinFrames(frames), kFrames};
 }
 
+// The stream's water, one cell wide: ripples drift a quarter cell per frame, so the four
+// frames loop and neighbouring cells join. 4 frames of 32 x 48.
+Picture streamWater() {
+  const art::Ramp w = {pal::diamond.dark, art::mix(pal::diamond.shadow, pal::meadow.dark, 0.3f),
+                       art::mix(pal::diamond.base, pal::meadow.dark, 0.25f),
+                       art::mix(pal::diamond.light, pal::meadow.light, 0.2f)};
+  std::vector<Canvas> frames;
+  for (int i = 0; i < 4; ++i) {
+    Canvas f(32, 48);
+    for (int y = 2; y < 48; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const int phase = (x + i * 8 + (y / 6) * 11) % 32;
+        art::Rgba tone = y < 4 ? w.light : y < 16 ? w.base : w.shadow;
+        if (phase < 5 && y % 6 == 2) tone = w.light;
+        f.set(x, y, art::withAlpha(tone, 230));
+      }
+    frames.push_back(f);
+  }
+  return {"ruisseau", art::joinFrames(frames), 4};
+}
+
 // Hay piled high: hides a secret until the hero walks in.
 Canvas hayMask() {
   Canvas c(128, 96);
@@ -576,6 +597,32 @@ Canvas counter() {
   for (int x = 16; x < 160; x += 32)
     shadedRect(c, x, 16, 20, 26, flat(pal::wood.shadow), {0, 0, false});
   for (int x : {24, 60, 120}) shadedRect(c, x, 0, 7, 5, pal::cloud, {1, 1, false});
+  art::outline(c);
+  return c;
+}
+
+// The lord's banner hanging on his hall's wall.
+Canvas banner() {
+  Canvas c(32, 72);
+  shadedRect(c, 0, 0, 32, 4, pal::wood, {1, 1, false});
+  shadedPolygon(c, {{3, 4}, {29, 4}, {29, 70}, {16, 60}, {3, 70}}, pal::cape, {1, 2, false});
+  shadedRect(c, 3, 10, 26, 3, pal::gold, {1, 1, false});
+  shadedCircle(c, {16, 30}, 7, pal::gold, {1, 2, false});
+  shadedPolygon(c, {{16, 25}, {20, 33}, {12, 33}}, pal::cape, {0, 1, false});
+  art::outline(c);
+  return c;
+}
+
+// The lord's throne: a tall carved back, red cushions.
+Canvas throne() {
+  Canvas c(48, 80);
+  shadedRect(c, 6, 0, 36, 56, pal::wood, {2, 3, false});
+  shadedPolygon(c, {{6, 0}, {24, -8}, {42, 0}}, pal::gold, {1, 1, false});
+  shadedRect(c, 12, 8, 24, 40, pal::cape, {1, 2, false});
+  shadedRect(c, 2, 50, 44, 10, pal::cape, {1, 2, false});
+  for (int x : {2, 40}) shadedRect(c, x, 44, 6, 36, pal::wood, {1, 2, false});
+  shadedRect(c, 8, 60, 32, 20, pal::wood, {1, 2, false});
+  shadedCircle(c, {24, 4}, 3, pal::gold, {1, 1, false});
   art::outline(c);
   return c;
 }
@@ -726,9 +773,10 @@ Family villagePictures() {
   f.push_back({"foin", hayBale(), 1});
   f.push_back(lamp());
   f.push_back(smoke());
+  f.push_back(streamWater());
   f.push_back({"masquevillage", hayMask(), 1});
   f.push_back({"murmaison", interiorWall(768, 384, pal::plaster), 1});
-  f.push_back({"murtaverne", interiorWall(1024, 416, hazed(pal::gold, 0.35f)), 1});
+  f.push_back({"murtaverne", interiorWall(1024, 416, hazed(pal::gold, 0.6f)), 1});
   f.push_back({"murmanoir", interiorWall(1152, 416, hazed(pal::stone, 0.25f)), 1});
   f.push_back({"table", table(), 1});
   f.push_back({"banc", bench(), 1});
@@ -739,6 +787,8 @@ Family villagePictures() {
   f.push_back({"enclume", anvil(), 1});
   f.push_back({"chaudron", cauldron(), 1});
   f.push_back({"comptoir", counter(), 1});
+  f.push_back({"banniere", banner(), 1});
+  f.push_back({"trone", throne(), 1});
   addCreature(f, "feu", fireFrame, 4);
   addCreature(f, "rat", ratFrame, 4);
   addCreature(f, "corbeau", crowFrame, 4);

@@ -148,10 +148,11 @@ void paintPlank(Canvas& c, int x, int y, TileKind kind, const Material& m) {
   }
 }
 
-// Back plane: the same materials, darker and closer to the shade of the place.
-Ramp dimmed(const Ramp& r, Rgba shade) {
-  return {mix(r.dark, shade, 0.3f), mix(r.shadow, shade, 0.35f), mix(r.base, shade, 0.35f),
-          mix(r.light, shade, 0.35f)};
+// Back plane: the same materials, darker and closer to the leaf shadows.
+Ramp dimmed(const Ramp& r) {
+  const Rgba shade = palette::leaf.dark;
+  return Ramp{mix(r.dark, shade, 0.3f), mix(r.shadow, shade, 0.35f), mix(r.base, shade, 0.35f),
+              mix(r.light, shade, 0.35f)};
 }
 
 }  // namespace
@@ -161,23 +162,28 @@ Material forestFront() {
 }
 
 Material forestBack() {
-  const Rgba shade = palette::leaf.dark;
-  return {dimmed(palette::earth, shade), dimmed(palette::leaf, shade),
-          dimmed(palette::stone, shade), dimmed(palette::wood, shade), 22};
+  return {dimmed(palette::earth), dimmed(palette::leaf), dimmed(palette::stone),
+          dimmed(palette::wood), 22};
 }
 
 Material villageFront() {
   return {palette::lane, palette::meadow, palette::sandstone, palette::wood, 31};
 }
 
+Material villageBack() {
+  return {dimmed(palette::lane), dimmed(palette::meadow), dimmed(palette::sandstone),
+          dimmed(palette::wood), 32};
+}
+
 Material villageHouse() {
   return {palette::lane, palette::wood, palette::sandstone, palette::wood, 33};
 }
 
-Material villageBack() {
-  const Rgba shade = palette::lane.dark;
-  return {dimmed(palette::lane, shade), dimmed(palette::meadow, shade),
-          dimmed(palette::sandstone, shade), dimmed(palette::wood, shade), 32};
+std::optional<PlaneMaterials> materialsNamed(const std::string& name) {
+  if (name == "forest") return PlaneMaterials{forestFront(), forestBack()};
+  if (name == "village") return PlaneMaterials{villageFront(), villageBack()};
+  if (name == "villagehouse") return PlaneMaterials{villageHouse(), villageHouse()};
+  return std::nullopt;
 }
 
 namespace {

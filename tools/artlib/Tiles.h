@@ -39,14 +39,19 @@ struct Material {
 // The forest's front-plane ground, and the flatter, darker back-plane version.
 Material forestFront();
 Material forestBack();
-// The village's front-plane ground (meadow, packed lanes, warm stone) and its back plane.
+// The village's: meadow over packed lanes, warm stone; inside its houses, floorboards.
 Material villageFront();
 Material villageBack();
-// Inside the village's houses: floorboards over packed earth, stone footings.
 Material villageHouse();
 // The jungle's: red earth under emerald moss, mossy stone and bamboo planks.
 Material jungleFront();
 Material jungleBack();
+
+// The ground of both planes of a world, by the material name its levels give.
+struct PlaneMaterials {
+  Material front, back;
+};
+std::optional<PlaneMaterials> materialsNamed(const std::string& name);
 
 // The ground of both planes of a world, by the material name its levels give.
 struct PlaneMaterials {
