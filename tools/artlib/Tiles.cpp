@@ -179,13 +179,6 @@ Material villageHouse() {
   return {palette::lane, palette::wood, palette::sandstone, palette::wood, 33};
 }
 
-std::optional<PlaneMaterials> materialsNamed(const std::string& name) {
-  if (name == "forest") return PlaneMaterials{forestFront(), forestBack()};
-  if (name == "village") return PlaneMaterials{villageFront(), villageBack()};
-  if (name == "villagehouse") return PlaneMaterials{villageHouse(), villageHouse()};
-  return std::nullopt;
-}
-
 namespace {
 
 // The jungle's ground: laterite red earth, a deep emerald moss, green-grey stone, bamboo.
@@ -201,9 +194,7 @@ Material jungleFront() {
 }
 
 Material jungleBack() {
-  const Rgba shade = palette::leaf.dark;
-  return {dimmed(kJungleEarth, shade), dimmed(kJungleMoss, shade), dimmed(kJungleStone, shade),
-          dimmed(kBamboo, shade), 42};
+  return {dimmed(kJungleEarth), dimmed(kJungleMoss), dimmed(kJungleStone), dimmed(kBamboo), 42};
 }
 
 std::optional<PlaneMaterials> materialsNamed(const std::string& name) {

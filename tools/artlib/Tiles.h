@@ -53,12 +53,6 @@ struct PlaneMaterials {
 };
 std::optional<PlaneMaterials> materialsNamed(const std::string& name);
 
-// The ground of both planes of a world, by the material name its levels give.
-struct PlaneMaterials {
-  Material front, back;
-};
-std::optional<PlaneMaterials> materialsNamed(const std::string& name);
-
 // Paints the tile kind into the cell whose top-left pixel is (x, y).
 void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material);
 
