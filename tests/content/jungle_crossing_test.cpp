@@ -28,7 +28,7 @@ const Leg kCrossing[] = {
      "right:168,right+jump:5,right:28,right:36,right+jump:5,right:85,right:196,right+jump:5,"
      "right:40,right:10,wait:60,right:30,wait:320,right+jump:5,right:40,right:18,right+jump:5,"
      "right:27,right+jump:5,right:27,right+jump:5,right:27,right:36,right+jump:5,right:25,"
-     "right+jump:5,right:25,right+jump:5,right:30,wait:5,right:70,wait:5,action:1,wait:93"},
+     "right+jump:5,right:25,right+jump:5,right:30,wait:5,right:70,wait:5,action:1,wait:100"},
     {"The jungle heights",  // the floor, planks up to the lift, the lift, up left and back
      "right:80,right+jump:5,right:28,right:10,right:54,right+jump:5,right:28,right:81,"
      "right+jump:5,right:28,right:155,jump:5,wait:35,right:30,right+jump:5,right:28,"
@@ -37,17 +37,17 @@ const Leg kCrossing[] = {
      "left+jump:5,left:28,left:13,left+jump:5,left:28,left:13,left+jump:5,left:28,left:13,"
      "left+jump:5,left:28,left:13,left+jump:5,left:28,wait:5,right:18,right+jump:5,right:28,"
      "right:13,right+jump:5,right:28,right:13,right+jump:5,right:28,right:13,right+jump:5,"
-     "right:28,right:100,wait:5,action:1,wait:93"},
+     "right:28,right:100,wait:5,action:1,wait:100"},
     {"The bottom",  // down the slope over a snake, a plant, the ledges, the chasm, the floor
      "right:122,right+jump:5,right:28,right:20,right:50,right+jump:5,right:28,right:200,"
      "right:42,right+jump:5,right:28,right:5,right:72,wait:150,right:25,wait:270,"
-     "right+jump:5,right:28,right:240,wait:5,action:1,wait:93"},
+     "right+jump:5,right:28,right:240,wait:5,action:1,wait:100"},
     {"Deep jungle",  // the hill's snake, planks over a pit, the stone block, the moving plank
      "right:188,right+jump:5,right:28,right:30,right:96,right+jump:5,right:28,right:10,"
      "right:15,right+jump:5,right:28,right:20,right+jump:5,right:28,wait:5,right:15,"
      "right+jump:5,right:27,right+jump:5,right:27,right:13,right+jump:5,right:28,wait:3,"
      "wait:150,right:25,wait:270,right+jump:5,right:28,right:40,right+jump:5,right:28,"
-     "right:30,right:7,right+jump:5,right:28,right:88,wait:5,action:1,wait:93"},
+     "right:30,right:7,right+jump:5,right:28,right:88,wait:5,action:1,wait:100"},
     {"The boss",  // onto the bridge over the ape, down to the console, to the exit
      "right:170,right+jump:5,right:27,right+jump:5,right:27,right:300,wait:5,action:1,"
      "wait:100"},
