@@ -100,4 +100,21 @@ TEST_F(VillageCrossing, FromTheStreetThroughTheHousesToTheMapWithTheConsole) {
   for (const std::string& message : host.messages()) ADD_FAILURE() << message;
 }
 
+// The knight is fair to a hero who has not bought a sword yet: the beams over his round let
+// the hero wait above him, drop behind him and reach the console and the way out unhurt.
+TEST_F(VillageCrossing, WithoutASwordTheKnightIsPassedOverTheBeams) {
+  window->aEpee = false;
+  window->nomNiveauBonus = "";  // the map follows at once
+  window->changerNiveau("villageboss", -1, -1, 1);
+  const float energy = window->nbEnergie;
+  play(
+      "right:97,right+jump:8,right:20,wait:100,right:40,right:60,right+jump:5,right:30,"
+      "wait:5,action:1,wait:100");
+  EXPECT_GE(window->nbEnergie, energy) << "the knight hurt the hero";
+  EXPECT_TRUE(window->aMS);
+  EXPECT_GE(window->nbBonus, 3);  // the diamonds on the beams
+  EXPECT_EQ(window->activeStage, TfMain::TStage::map);
+  for (const std::string& message : host.messages()) ADD_FAILURE() << message;
+}
+
 }  // namespace
