@@ -1,6 +1,7 @@
 // Every generated picture: names, sizes, determinism, and the tile materials the level
 // painter shares with the tile sets.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -81,7 +82,8 @@ TEST(ArtPictures, TwoRunsWriteIdenticalBytes) {
   for (std::size_t i = 0; i < first.size(); ++i)
     ASSERT_TRUE(first[i].image.pixels() == second[i].image.pixels()) << first[i].name;
 
-  const auto dir = std::filesystem::temp_directory_path() / "tarvik_art_test";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tarvik_art_test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto bytes = [&](const art::Canvas& c, const char* file) {
     const auto path = dir / file;

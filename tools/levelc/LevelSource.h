@@ -16,9 +16,9 @@
 //
 // Header keys (defaults in brackets): title, music [AAPMusic01_Looped], meteo [none], night and
 // needConsole [false], time "easy normal hard" minutes [0 0 0], start "column row" [the "@"],
-// gravity [0.8], tiles "front back" [the forest's], material: the ground's look, forest or
-// jungle [forest], width and height [the grid's], hitbox [37:1:25:49], attack [25], borders
-// [true: walls close both sides].
+// gravity [0.8], tiles "front back" [the forest's], material: the ground's look, a name
+// that art::materialsNamed knows [forest], width and height [the grid's], hitbox [37:1:25:49],
+// attack [25], borders [true: walls close both sides].
 //
 // Definition kinds and their attributes (a word without "=" is a flag):
 //   bonus     image count duration point type (1 diamond, 2 food, 3 extra life)
