@@ -59,6 +59,20 @@ TEST_F(TimerTest, ChangingTheIntervalRestartsTheCountdown) {
   EXPECT_EQ(ticks, (std::vector<double>{140, 190}));
 }
 
+// The run's energy drain is switched on at every tick of a run: were that to restart the
+// countdown, it would never expire. Only switching off and on again restarts it.
+TEST_F(TimerTest, SwitchingOnATimerThatIsOnKeepsItsCountdown) {
+  timer.setInterval(100);
+  timer.setEnabled(true);
+  host.advance(app, 60);
+  timer.setEnabled(true);  // at 60: changes nothing
+  host.advance(app, 60);
+  timer.setEnabled(false);  // at 120, then on again: the next expiry is 100 ms away
+  timer.setEnabled(true);
+  host.advance(app, 150);
+  EXPECT_EQ(ticks, (std::vector<double>{100, 220}));
+}
+
 TEST_F(TimerTest, IntervalOfZeroOrLessNeverFires) {
   for (int interval : {0, -5}) {
     timer.setInterval(interval);

@@ -19,7 +19,8 @@ class Timer : public Object {
   // Milliseconds; an interval <= 0 never fires. A change restarts the countdown.
   int interval() const { return interval_; }
   void setInterval(int milliseconds);
-  // Enabling starts a countdown of one interval; disabling stops further expiries.
+  // Enabling starts a countdown of one interval; enabling a timer already enabled changes
+  // nothing (its countdown goes on). Disabling stops further expiries.
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 

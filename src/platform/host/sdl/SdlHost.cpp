@@ -66,8 +66,9 @@ SdlHost::SdlHost() {
     return;
   }
   videoReady_ = true;
-  if (drawsOffScreen(SDL_GetCurrentVideoDriver())) {
-    error_ = "no display: no X11 or Wayland display answered (is DISPLAY set?)";
+  if (const char* driver = SDL_GetCurrentVideoDriver(); drawsOffScreen(driver)) {
+    error_ = std::string("no display: no X11 or Wayland display answered (SDL chose its \"") +
+             (driver != nullptr ? driver : "") + "\" video driver)";
     return;
   }
   // A fixed border (not resizable), centred, shown when the loop starts.
