@@ -204,6 +204,47 @@ TEST(LevelcSource, TheBackPlaneContinuesBelowItsPicture) {
   EXPECT_NE(pictures.picture("test_plan2_skirt"), nullptr);
 }
 
+// Slopes hold the hero by the left edge of his hit box ("37:1:25:49") and his feet are drawn 12
+// px right of it: the painted surface over each column is where feet drawn there stand.
+TEST(LevelcSource, SlopesArePaintedWhereTheHerosFeetStand) {
+  levelc::PictureFolder pictures = testPictures();
+  // A hill on the ground row: a rising slope in column 1, its top over columns 2 and 3, a
+  // falling slope in column 4. The ground's top is at y 416, the hill's at 384. Further on, a
+  // hill two cells high, whose slopes take two cells each.
+  std::string text = kHeader;
+  text += "plan1:\n";
+  for (int r = 0; r < 10; ++r) text += std::string(24, '.') + "\n";
+  text += "......@....d....K..X....\n";
+  text += "............/#\\.........\n";
+  text += "./##\\....../###\\........\n";
+  text += std::string(24, '#') + "\nend\n";
+  const levelc::CompiledLevel level = compile(text, pictures);
+  const levelcheck::ColumnTops tops =
+      levelcheck::columnTops(level.plan1.width(), level.plan1.height(),
+                             [&](int x, int y) { return level.plan1.at(x, y).a; });
+  constexpr int kHillTop = 12 * 32, kGroundTop = 13 * 32;
+  // The surface under feet drawn at x: the slopes' rule for a hit box whose left edge is x - 12.
+  const auto underFeet = [](int x) {
+    const int left = x - 12;
+    if (left >= 32 && left < 64) return kGroundTop - (left - 32);        // rising in column 1
+    if (left >= 64 && left < 128) return kHillTop;                       // over columns 2 and 3
+    if (left >= 128 && left < 160) return kHillTop + (left - 128);       // falling in column 4
+    if (left >= 352 && left < 416) return kGroundTop - (left - 352);     // rising in 11 and 12
+    if (left >= 416 && left < 448) return kHillTop - 32;                 // over column 13
+    if (left >= 448 && left < 512) return kHillTop - 32 + (left - 448);  // falling in 14, 15
+    return kGroundTop;
+  };
+  const auto grass = [](art::Rgba c) { return c.g > c.r; };
+  for (int x = 8; x < 540; ++x) {
+    const int top = tops[std::size_t(x)];
+    EXPECT_NEAR(top, underFeet(x), 1) << "x " << x;
+    EXPECT_TRUE(grass(level.plan1.at(x, top))) << "no grass on the surface at x " << x;
+    for (int y = top + 12; y < level.plan1.height(); ++y)
+      if (grass(level.plan1.at(x, y)))
+        ADD_FAILURE() << "grass inside the ground at " << x << ", " << y;
+  }
+}
+
 TEST(LevelcSource, FaultsOfASourceAreNamed) {
   struct Case {
     std::string text;

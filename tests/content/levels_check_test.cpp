@@ -161,25 +161,32 @@ INSTANTIATE_TEST_SUITE_P(AtEveryDifficulty, LevelRead,
                                            TDifficulte::difficile));
 
 // Where the hero's feet rest on an invisible platform, the plane's picture shows ground. The
-// outermost 2 pixels of each end are not asked for: the planks' ends are rounded off there, and
-// the hero's 25-pixel-wide body always covers more than that.
+// outermost 2 pixels of a floor's right end are not asked for (the planks' ends are rounded off
+// there), nor half the hero's hit box at its left end, where a rising slope ends in the floor's
+// corner. A slope holds the hero by the left edge of his hit box while his feet are drawn at its
+// middle: its surface is looked for there.
 std::vector<std::string> undrawnGround(const json& level, const char* plane) {
   std::vector<std::string> faults;
   const std::string list = level[plane]["plateformes"];
   if (list.empty()) return faults;
   const platform::Bitmap picture = embeddedPicture(pictureName(level[plane]["decorImage"]));
+  const int feet = std::stoi(split(level["playerHitBox"].get<std::string>(), ':')[2]) / 2;
   for (const std::string& item : split(list, ';')) {
     const auto fields = split(item, ':');
     const json& element = level["plateformElement"][std::stoul(fields[0])];
     if (element["image"] != "") continue;  // a visible platform carries its own picture
     const int width = element["width"], height = element["height"], style = element["style"];
     const int x = std::stoi(fields[2]) * 32, y = std::stoi(fields[1]) * 32 - height;
-    for (int d = 2; d < width - 2; d += 3) {
+    const bool slope = style == 1 || style == 2;
+    for (int d = slope ? 2 : feet; d < width - 2; d += 3) {
       // The surface under the hero's feet: flat, falling (descend) or rising (monte).
       const int surface = style == 1 ? y + d : style == 2 ? y + height - d : y;
-      if ((picture.pixel(x + d, surface) >> 24) == 0) {
-        faults.push_back(std::string(plane) + " platform " + item + ": nothing drawn at x " +
-                         std::to_string(x + d) + ", y " + std::to_string(surface));
+      const int under = slope ? x + d + feet : x + d;
+      // Ground at the surface; on a slope, where no scenery stands, nothing just above it.
+      if ((picture.pixel(under, surface) >> 24) == 0 ||
+          (slope && (picture.pixel(under, surface - 3) >> 24) != 0)) {
+        faults.push_back(std::string(plane) + " platform " + item + ": ground not drawn at x " +
+                         std::to_string(under) + ", y " + std::to_string(surface));
         break;
       }
     }

@@ -262,8 +262,9 @@ TEST_F(GeneratedSounds, ContactSoundIsShortAndHitsWithinTheFirstTick) {
 }
 
 TEST(SoundGenerator, WritesTheSameBytesOnEveryRun) {
+  // Its own folder: other runs of this suite may be generating at the same time.
   const fs::path folder =
-      fs::temp_directory_path() / ("tarvik_soundgen_again-" + std::to_string(::getpid()));
+      fs::temp_directory_path() / ("tarvik_soundgen_again_" + std::to_string(getpid()));
   fs::remove_all(folder);
   const std::string command =
       std::string("\"") + TARVIK_SOUNDGEN + "\" \"" + folder.string() + "\"";
@@ -278,7 +279,7 @@ TEST(SoundGenerator, WritesTheSameBytesOnEveryRun) {
 
 TEST(SoundGenerator, RefusesAFolderItCannotCreate) {
   const fs::path blocker =
-      fs::temp_directory_path() / ("tarvik_soundgen_blocker-" + std::to_string(::getpid()));
+      fs::temp_directory_path() / ("tarvik_soundgen_blocker_" + std::to_string(getpid()));
   std::ofstream(blocker) << "a file, not a folder";
   const std::string command = std::string("\"") + TARVIK_SOUNDGEN + "\" \"" +
                               (blocker / "sons").string() + "\" 2>/dev/null";

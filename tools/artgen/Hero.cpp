@@ -309,39 +309,36 @@ void puff(Canvas& frame, art::Vec2 centre, float radius, float opacity) {
     }
 }
 
-// Puffs sit on the ground line while small and lift off as they grow.
-float radiusLift(float t) {
-  return 2.0f + 3.0f * t;
-}
-
-// Dust kicked up at the feet: puffs roll outward along the ground, grow, then thin out.
-Canvas dustFrame(float t, int puffsPerSide, float spread, float rise) {
+// Dust kicked up at the feet: small puffs, each apart from the others, roll outward along the
+// ground, grow a little as they rise, and thin out. `size` is a puff's radius at its fullest.
+Canvas dustFrame(float t, int puffsPerSide, float spread, float rise, float size) {
   Canvas frame(kFrameWidth, kFrameHeight);
   const float centreX = kHipRest.x;
+  const float out = 1.0f - (1.0f - t) * (1.0f - t);  // fast at first, then slowing
   for (int side : {-1, 1})
     for (int i = 0; i < puffsPerSide; ++i) {
       const float k = (i + 1.0f) / puffsPerSide;
-      const float x = centreX + side * (3.0f + spread * t * k);
-      const float y = 47.0f - radiusLift(t) - rise * t * (1.2f - k * 0.5f);
-      const float grow = std::sin(std::min(1.0f, 0.35f + t) * 2.6f);
-      const float radius = (3.0f + 4.5f * grow) * (1.15f - 0.35f * k);
-      puff(frame, {x, y}, radius, 1.0f - t * t);
+      const float radius = size * (0.8f + 0.3f * t) * (1.15f - 0.35f * k);
+      const float x = centreX + side * (2.0f + 1.8f * size * i + spread * k * out);
+      const float y = 47.0f - radius - rise * t * (1.2f - 0.5f * k);
+      puff(frame, {x, y}, radius, 0.9f * (1.0f - t * t));
     }
   return frame;
 }
 
-Picture dustStrip(const std::string& name, int count, int puffsPerSide, float spread, float rise) {
+Picture dustStrip(const std::string& name, int count, int puffsPerSide, float spread, float rise,
+                  float size) {
   std::vector<Canvas> frames;
   for (int i = 0; i < count; ++i)
-    frames.push_back(dustFrame((i + 0.5f) / count, puffsPerSide, spread, rise));
+    frames.push_back(dustFrame((i + 0.5f) / count, puffsPerSide, spread, rise, size));
   return {name, art::joinFrames(frames), count};
 }
 
 Picture dustJump() {
-  return dustStrip("dustJump", 5, 2, 12.0f, 7.0f);
+  return dustStrip("dustJump", 5, 3, 14.0f, 6.0f, 4.5f);
 }
 Picture dustLand() {
-  return dustStrip("dustLand", 6, 3, 24.0f, 3.0f);
+  return dustStrip("dustLand", 6, 3, 20.0f, 3.0f, 5.0f);
 }
 
 // The flying hero of the bonus stages: stretched out, fist first, cape streaming behind.

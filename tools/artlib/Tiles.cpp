@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "Effects.h"
 
@@ -48,7 +49,7 @@ Rgba earthAt(const Material& m, int x, int y) {
 }
 
 // Depth below the surface of a pixel of the cell (negative = above the surface, i.e. empty).
-int depthBelowSurface(TileKind kind, int lx, int ly) {
+int depthBelowSurface(TileKind kind, int lx, int ly, int slopeShift) {
   switch (kind) {
     case TileKind::GrassTop:
     case TileKind::GrassLeft:
@@ -56,9 +57,9 @@ int depthBelowSurface(TileKind kind, int lx, int ly) {
     case TileKind::StoneTop:
       return ly;
     case TileKind::SlopeUp:
-      return lx + ly - (kTileSize - 1);
+      return lx + ly - (kTileSize - 1) - slopeShift;
     case TileKind::SlopeDown:
-      return ly - lx;
+      return ly - lx + slopeShift;
     default:
       return kTileSize;
   }
@@ -79,19 +80,53 @@ bool paintGrass(Canvas& c, const Material& m, int x, int y, int depth) {
   return true;
 }
 
-void paintGround(Canvas& c, int x, int y, TileKind kind, const Material& m) {
+// The surface a slope painted beside the cell brings into it, as a depth; it either replaces the
+// cell's own surface or counts only where it lies higher. Nothing for a cell beside no slope.
+struct EdgeDepth {
+  int depth;
+  bool replaces;
+};
+std::optional<EdgeDepth> slopeEdgeDepth(int lx, int ly, SlopePainting slope) {
+  const int shift = slope.shift;
+  switch (slope.edge) {
+    case SlopeEdge::None:
+      return std::nullopt;
+    case SlopeEdge::RisingOnTheLeft:
+      return EdgeDepth{depthBelowSurface(TileKind::SlopeUp, lx + kTileSize, ly, shift), false};
+    case SlopeEdge::GroundOnTheLeft:
+      return EdgeDepth{ly, false};
+    case SlopeEdge::RisingAbove:
+      if (lx < shift) return EdgeDepth{ly, false};
+      return EdgeDepth{depthBelowSurface(TileKind::SlopeUp, lx, ly + kTileSize, shift), false};
+    case SlopeEdge::FallingOnTheLeft:
+      return EdgeDepth{depthBelowSurface(TileKind::SlopeDown, lx + kTileSize, ly, shift), true};
+    case SlopeEdge::FallingAboveLeft:
+      if (lx >= shift) return std::nullopt;
+      return EdgeDepth{
+          depthBelowSurface(TileKind::SlopeDown, lx + kTileSize, ly + kTileSize, shift), true};
+  }
+  return std::nullopt;
+}
+
+void paintGround(Canvas& c, int x, int y, TileKind kind, const Material& m, SlopePainting slope) {
   for (int ly = 0; ly < kTileSize; ++ly)
     for (int lx = 0; lx < kTileSize; ++lx) {
       const int px = x + lx, py = y + ly;
-      const int depth = depthBelowSurface(kind, lx, ly);
+      int depth = depthBelowSurface(kind, lx, ly, slope.shift);
+      bool grassy = grassOnTop(kind);
+      if (const auto edge = slopeEdgeDepth(lx, ly, slope);
+          edge && (edge->replaces || edge->depth < depth)) {
+        depth = edge->depth;
+        grassy = true;
+      }
       const int side = distanceFromSide(kind, lx);
       // On an exposed side the grass hangs over the edge a little way, ragged.
       const int overhang = 8 + static_cast<int>(hashUnit(m.seed + 17, 0, py / 3) * 6.0f);
-      if (grassOnTop(kind) && side <= 2 && depth < overhang && depth >= 0) {
+      if (grassy && side <= 2 && depth < overhang && depth >= 0) {
         c.set(px, py, side == 0 ? m.grass.shadow : m.grass.base);
         continue;
       }
-      if (grassOnTop(kind) && paintGrass(c, m, px, py, depth)) continue;
+      if (grassy && paintGrass(c, m, px, py, depth)) continue;
       if (depth < 0) continue;
       // The exposed side: a dark rim, then a shaded band.
       if (side == 0)
@@ -205,9 +240,12 @@ std::optional<PlaneMaterials> materialsNamed(const std::string& name) {
   return std::nullopt;
 }
 
-void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material) {
+void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material,
+               SlopePainting slope) {
   switch (kind) {
     case TileKind::Empty:
+      if (slope.edge == SlopeEdge::FallingOnTheLeft)
+        paintGround(canvas, x, y, kind, material, slope);
       return;
     case TileKind::Stone:
     case TileKind::StoneTop:
@@ -219,7 +257,7 @@ void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& mate
       paintPlank(canvas, x, y, kind, material);
       return;
     default:
-      paintGround(canvas, x, y, kind, material);
+      paintGround(canvas, x, y, kind, material, slope);
   }
 }
 

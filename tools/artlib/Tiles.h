@@ -53,8 +53,25 @@ struct PlaneMaterials {
 };
 std::optional<PlaneMaterials> materialsNamed(const std::string& name);
 
+// Slopes painted with their surface moved `shift` pixels to the right of their cells' diagonal
+// (a rising one lower, a falling one higher). The cells around a slope then take the moved
+// surface's ends, as `edge` says.
+enum class SlopeEdge {
+  None,
+  RisingOnTheLeft,   // solid: the rising slope runs on into its top-left corner
+  GroundOnTheLeft,   // a falling slope: the ground's flat top runs on until the slope drops
+  RisingAbove,       // solid, under a rising slope's first cell: its top shows until the rise
+  FallingOnTheLeft,  // empty: the foot of the falling slope
+  FallingAboveLeft,  // solid, under that foot: the foot covers its top-left corner
+};
+struct SlopePainting {
+  int shift = 0;
+  SlopeEdge edge = SlopeEdge::None;
+};
+
 // Paints the tile kind into the cell whose top-left pixel is (x, y).
-void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material);
+void paintTile(Canvas& canvas, int x, int y, TileKind kind, const Material& material,
+               SlopePainting slope = {});
 
 // Tile number (from 1, row by row, 16 per line in a 512-wide set) of each kind in our tile sets.
 int tileNumber(TileKind kind);

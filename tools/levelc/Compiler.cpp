@@ -16,6 +16,10 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr int kTile = art::kTileSize;
+// Slopes hold the hero by the left edge of his hit box ("37:1:25:49"), but his feet are drawn at
+// its middle, 12 px further right: the surface he stands on is his cells' diagonal moved 12 px
+// to the right, and that is where the slopes are painted.
+constexpr int kFeetFromHitBoxEdge = 12;
 
 // The standard hero strips, in the order of the level file.
 const std::vector<std::pair<std::string, std::string>>& standardSprites() {
@@ -168,6 +172,31 @@ ordered_json emptyPlane() {
   return {{"decorImage", ""}, {"decor", ""},   {"decorFromTileSet", ""}, {"plateformes", ""},
           {"bonus", ""},      {"ennemis", ""}, {"ennemisNormal", ""},    {"ennemisDifficile", ""},
           {"speciaux", ""}};
+}
+
+// Ground a slope can run on into: every kind but air, slopes and planks.
+bool solid(art::TileKind kind) {
+  using art::TileKind;
+  return kind != TileKind::Empty && kind != TileKind::SlopeUp && kind != TileKind::SlopeDown &&
+         kind != TileKind::PlankLeft && kind != TileKind::PlankMiddle &&
+         kind != TileKind::PlankRight;
+}
+
+// How a cell takes the end of a slope painted beside it (see kFeetFromHitBoxEdge).
+art::SlopeEdge slopeEdge(const Grid& grid, int row, int column) {
+  using art::SlopeEdge;
+  using art::TileKind;
+  const TileKind kind = tileOf(grid, row, column);
+  const TileKind left = tileOf(grid, row, column - 1);
+  if (left == TileKind::SlopeUp && solid(kind)) return SlopeEdge::RisingOnTheLeft;
+  if (kind == TileKind::SlopeDown && solid(left) && grid.at(row - 1, column - 1) != Cell::SlopeDown)
+    return SlopeEdge::GroundOnTheLeft;
+  if (grid.at(row - 1, column) == Cell::SlopeUp && solid(kind)) return SlopeEdge::RisingAbove;
+  if (left == TileKind::SlopeDown && kind == TileKind::Empty) return SlopeEdge::FallingOnTheLeft;
+  if (solid(kind) && grid.at(row - 1, column) == Cell::Empty &&
+      grid.at(row - 1, column - 1) == Cell::SlopeDown)
+    return SlopeEdge::FallingAboveLeft;
+  return SlopeEdge::None;
 }
 
 // Builds the arrays and the placement lists of both planes.
@@ -405,8 +434,11 @@ class LevelBuilder {
     if (!materials) throw std::runtime_error("unknown material \"" + material + "\"");
     const art::Material& ground = number == 1 ? materials->front : materials->back;
     for (int r = 0; r < grid.rows(); ++r)
-      for (int c = 0; c < grid.columns(); ++c)
-        art::paintTile(canvas, c * kTile, r * kTile, tileOf(grid, r, c), ground);
+      for (int c = 0; c < grid.columns(); ++c) {
+        const art::TileKind kind = tileOf(grid, r, c);
+        const art::SlopePainting slope{kFeetFromHitBoxEdge, slopeEdge(grid, r, c)};
+        art::paintTile(canvas, c * kTile, r * kTile, kind, ground, slope);
+      }
     return canvas;
   }
 
