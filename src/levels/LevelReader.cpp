@@ -135,6 +135,7 @@ void listerDefinitions(const Json& niveau, std::string_view cle, std::vector<T>&
 }  // namespace
 
 void TfMain::chargerNiveau(const std::string& nomfic) {
+  oublierImagesDecodees();
   initialiserConteneurs();
   const std::string texte = platform::readResourceText(nomfic);
   const auto document = platform::parseObjectOrNull(texte);

@@ -18,15 +18,46 @@ std::uint64_t freshVersion() {
   return ++counter;
 }
 
-// Converts a decoded surface to our pixel layout, freeing it.
+// Copies decoded rows into our pixel layout in one pass, for the formats the PNG decoder gives
+// (r, g, b, a bytes, or r, g, b); false for any other format.
+bool copyRows(const SDL_Surface& decoded, std::uint32_t* target) {
+  const Uint32 format = decoded.format->format;
+  if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) return false;
+  const auto width = static_cast<std::size_t>(decoded.w);
+  for (int y = 0; y < decoded.h; ++y) {
+    const auto* in = static_cast<const std::uint8_t*>(decoded.pixels) +
+                     static_cast<std::size_t>(y) * static_cast<std::size_t>(decoded.pitch);
+    std::uint32_t* out = target + static_cast<std::size_t>(y) * width;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+      for (std::size_t x = 0; x < width; ++x, in += 4) {
+        out[x] = makeColor(in[3], in[0], in[1], in[2]);
+      }
+    } else {
+      for (std::size_t x = 0; x < width; ++x, in += 3) {
+        out[x] = makeColor(0xFF, in[0], in[1], in[2]);
+      }
+    }
+  }
+  return true;
+}
+
+// Converts a decoded surface to our pixel layout, freeing it: straight from the decoded rows when
+// their format is a PNG decoder's, else through a converted copy.
 Bitmap bitmapFromSurface(SDL_Surface* decoded, const std::string& what) {
+  Bitmap bitmap(decoded->w, decoded->h);
+  std::uint32_t* target = bitmap.mutableData();
+  SDL_LockSurface(decoded);
+  const bool copied = target == nullptr || copyRows(*decoded, target);
+  SDL_UnlockSurface(decoded);
+  if (copied) {
+    SDL_FreeSurface(decoded);
+    return bitmap;
+  }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(decoded);
   if (argb == nullptr) {
     throw Exception("Cannot read picture " + what + ": " + SDL_GetError());
   }
-  Bitmap bitmap(argb->w, argb->h);
-  std::uint32_t* target = bitmap.mutableData();
   const auto rowBytes = static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t);
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
