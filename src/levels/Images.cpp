@@ -39,12 +39,13 @@ std::map<std::string, ImageDecodee>& imagesDecodees() {
 const Bitmap& imageDecodee(const std::string& ressource) {
   const std::span<const std::uint8_t> octets = platform::openResource(ressource);
   auto& images = imagesDecodees();
-  const auto trouvee = images.find(ressource);
+  const std::string cle = platform::lowerCase(ressource);  // resource names ignore case
+  const auto trouvee = images.find(cle);
   if (trouvee != images.end() && trouvee->second.octets.data() == octets.data() &&
       trouvee->second.octets.size() == octets.size()) {
     return trouvee->second.image;
   }
-  return images.insert_or_assign(ressource, ImageDecodee{octets, Bitmap::fromPng(octets)})
+  return images.insert_or_assign(cle, ImageDecodee{octets, Bitmap::fromPng(octets)})
       .first->second.image;
 }
 
