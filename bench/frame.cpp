@@ -1,9 +1,11 @@
 // The cost of drawing one play frame through the software renderer (the fallback without GL, and
 // every snapshot): each forest level at two window sizes, and the busy built level made 1x, 4x
-// and 16x as long with as many more objects.
+// and 16x as long with as many more objects. Under a display, each forest frame also through a
+// window's own renderer, presented.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -45,6 +47,46 @@ class SoftwareFrame {
   std::unique_ptr<platform::render::SceneRenderer> scene_;
 };
 
+// A window's own renderer (GL where there is one, as the game's window draws), for runs under a
+// display; the frame is presented as the game presents it.
+class WindowFrame {
+ public:
+  WindowFrame(int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_SHOWN);
+    if (window_ == nullptr) return;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) return;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    name_ = info.name;
+    scene_ = std::make_unique<platform::render::SceneRenderer>(
+        renderer_, platform::render::sharedTextEngine());
+  }
+  ~WindowFrame() {
+    scene_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  WindowFrame(const WindowFrame&) = delete;
+  WindowFrame& operator=(const WindowFrame&) = delete;
+
+  bool ok() const { return scene_ != nullptr; }
+  const std::string& name() const { return name_; }
+  void draw(platform::Control& root) {
+    scene_->draw(root, SDL_Color{0, 0, 0, 255});
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::string name_;
+  std::unique_ptr<platform::render::SceneRenderer> scene_;
+};
+
 // The main window in play on a shipped level as the world map enters it, the hero run right for
 // two seconds so that the scene has scrolled.
 struct Partie {
@@ -74,6 +116,18 @@ void BM_ImageDeJeu(benchmark::State& state, const std::string& niveau, int large
   for (auto _ : state) image.draw(*partie.fenetre);
 }
 
+// The same frame through a window's renderer (only under a display).
+void BM_ImageFenetre(benchmark::State& state, const std::string& niveau, int largeur, int hauteur) {
+  Partie partie(niveau, largeur, hauteur);
+  WindowFrame image(largeur, hauteur);
+  if (!image.ok()) {
+    state.SkipWithError("no window renderer");
+    return;
+  }
+  state.SetLabel(image.name());
+  for (auto _ : state) image.draw(*partie.fenetre);
+}
+
 void BM_ImageNiveauCharge(benchmark::State& state) {
   bench::Banc banc(static_cast<int>(state.range(0)));
   banc.fenetre->setClientSize(1000.0f, 576.0f);
@@ -92,6 +146,13 @@ int main(int argc, char** argv) {
                                     std::to_string(largeur) + "x" + std::to_string(hauteur))
                                        .c_str(),
                                    BM_ImageDeJeu, niveau, largeur, hauteur)
+          ->Unit(benchmark::kMillisecond);
+      if (std::getenv("DISPLAY") == nullptr) continue;
+      benchmark::RegisterBenchmark(("BM_ImageFenetre/" + std::string(niveau) + "/" +
+                                    std::to_string(largeur) + "x" + std::to_string(hauteur))
+                                       .c_str(),
+                                   BM_ImageFenetre, niveau, largeur, hauteur)
+          ->MeasureProcessCPUTime()  // the GL driver fills pixels on threads of its own
           ->Unit(benchmark::kMillisecond);
     }
   }

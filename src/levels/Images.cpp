@@ -1,6 +1,8 @@
 #include "levels/Images.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 #include "platform/core/Files.h"
 #include "platform/core/Resources.h"
@@ -20,15 +22,46 @@ std::string nomRessource(const std::string& nom) {
   return fichier;
 }
 
+// A picture decoded during the current level, with the resource bytes it came from.
+struct ImageDecodee {
+  std::span<const std::uint8_t> octets;
+  Bitmap image;
+};
+
+// The pictures decoded since the level began, by resource name: a picture named again (an enemy
+// turning round, the next enemy of its kind) shares the decoded pixels, so it is neither decoded
+// nor uploaded again. A resource registered anew under the same name is decoded anew.
+std::map<std::string, ImageDecodee>& imagesDecodees() {
+  static std::map<std::string, ImageDecodee> images;
+  return images;
+}
+
+const Bitmap& imageDecodee(const std::string& ressource) {
+  const std::span<const std::uint8_t> octets = platform::openResource(ressource);
+  auto& images = imagesDecodees();
+  const std::string cle = platform::lowerCase(ressource);  // resource names ignore case
+  const auto trouvee = images.find(cle);
+  if (trouvee != images.end() && trouvee->second.octets.data() == octets.data() &&
+      trouvee->second.octets.size() == octets.size()) {
+    return trouvee->second.image;
+  }
+  return images.insert_or_assign(cle, ImageDecodee{octets, Bitmap::fromPng(octets)})
+      .first->second.image;
+}
+
 }  // namespace
 
 void chargerBitmap(Bitmap& picture, const std::string& nom, bool modeRessource) {
   if (modeRessource) {
     if (!platform::containsText(nom, ".png")) return;  // loads nothing
-    picture = Bitmap::fromPng(platform::openResource(nomRessource(nom)));
+    picture = imageDecodee(nomRessource(nom));
     return;
   }
   if (platform::fileExists(nom)) picture = Bitmap::fromFile(nom);
+}
+
+void oublierImagesDecodees() {
+  imagesDecodees().clear();
 }
 
 Bitmap extraireTuile(int n, int size, int perLine, const Bitmap& tileSet) {

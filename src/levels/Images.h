@@ -7,9 +7,12 @@
 
 // Replaces `picture` with the picture named `nom`. In resource mode a name whose lower-cased text
 // contains ".png" loads the embedded picture named by its file part without extension (missing:
-// the resource-not-found failure); any other name loads nothing. In file mode an existing file
-// is loaded and a missing one leaves the picture as it was.
+// the resource-not-found failure), decoded once per level; any other name loads nothing. In file
+// mode an existing file is loaded and a missing one leaves the picture as it was.
 void chargerBitmap(platform::Bitmap& picture, const std::string& nom, bool modeRessource);
+
+// Frees the pictures decoded since the level began (a level's read starts with it).
+void oublierImagesDecodees();
 
 // Tile n (from 1, row by row) of a tile set of `perLine` tiles of `size` pixels per line; a tile
 // outside the set, or a set without tiles per line, gives a fully transparent tile.

@@ -144,6 +144,7 @@ void listerDefinitions(const Json& niveau, std::string_view cle, std::vector<T>&
 }  // namespace
 
 void TfMain::chargerNiveau(const std::string& nomfic) {
+  oublierImagesDecodees();
   initialiserConteneurs();
   // A text cut short, or anything but a JSON object, fails naming the level.
   const Json niveau = platform::parseObject(platform::readResourceText(nomfic), "Level " + nomfic);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/core/Bitmap.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/scene/EditBoxes.h"
 #include "platform/scene/ListBoxes.h"
@@ -119,6 +120,31 @@ TEST_F(WindowTest, DrawsTheFormIntoTheWindow) {
   EXPECT_EQ(frame->pixel(10, 10), kBackground);
   EXPECT_EQ(frame->pixel(120, 120), kRed);
   EXPECT_EQ(frame->pixel(160, 120), kBackground);
+}
+
+// A picture wider than a piece, doubled and cut by the window's left edge, lands pixel for pixel
+// through the window's renderer: each pixel of a row shows the picture column under it, give or
+// take a pixel.
+TEST_F(WindowTest, ALargePictureCutByTheEdgeLandsPixelForPixel) {
+  constexpr int kColumns = 300;
+  Bitmap columns(kColumns, 4);
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < 4; ++y) columns.setPixel(x, y, 0xFF000000u | static_cast<unsigned>(x));
+  }
+  auto* image = make<Image>(&form);
+  image->wrapMode = ImageWrapMode::Stretch;
+  image->setPosition(-51, 200);
+  image->setSize(2 * kColumns, 8);
+  image->setBitmap(columns);
+  host->showWindow();
+  const std::optional<Bitmap> frame = host->drawAndRead(*app);
+  ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+  for (int x = 0; x < 2 * kColumns - 51; ++x) {
+    const auto shown = static_cast<int>(frame->pixel(x, 204) & 0xFFFFu);
+    const int expected = (x + 51) / 2;
+    EXPECT_LE(std::abs(shown - expected), 1) << "at " << x;
+  }
+  EXPECT_EQ(frame->pixel(2 * kColumns - 51 + 2, 204), kBackground);
 }
 
 TEST_F(WindowTest, RunsFramesAndTimersThenClosesOnQuit) {

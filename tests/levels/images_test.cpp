@@ -78,6 +78,33 @@ TEST_F(ImagesTest, AMissingPngFailsNamingTheResourceAndKeepsThePicture) {
   EXPECT_EQ(picture.width(), 5);
 }
 
+// A level decodes each picture once: every holder shares its pixels (so its texture too), a
+// holder that draws on its copy changes no other, and the next level decodes afresh.
+TEST_F(ImagesTest, APictureIsDecodedOncePerLevelAndSharedUntilChanged) {
+  Bitmap aller;
+  Bitmap retour;
+  chargerBitmap(aller, "walk.png", true);
+  chargerBitmap(retour, "images/Walk.png", true);
+  EXPECT_EQ(aller.pixelsId(), retour.pixelsId());
+
+  const platform::AlphaColor avant = retour.pixel(0, 0);
+  aller.setPixel(0, 0, 0xFF00FF00);
+  Bitmap encore;
+  chargerBitmap(encore, "walk.png", true);
+  EXPECT_EQ(encore.pixel(0, 0), avant);
+  EXPECT_EQ(retour.pixel(0, 0), avant);
+
+  fixture::enregistrerImage("walk", 5, 4);  // the same name, other pixels
+  chargerBitmap(encore, "walk.png", true);
+  EXPECT_EQ(encore.width(), 5);
+
+  oublierImagesDecodees();
+  Bitmap niveauSuivant;
+  chargerBitmap(niveauSuivant, "walk.png", true);
+  EXPECT_NE(niveauSuivant.pixelsId(), encore.pixelsId());
+  EXPECT_EQ(niveauSuivant.width(), 5);
+}
+
 TEST_F(ImagesTest, FileModeLoadsAnExistingFileAndIgnoresAMissingOne) {
   Bitmap source(6, 7);
   const std::string chemin =

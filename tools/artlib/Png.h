@@ -8,7 +8,8 @@
 
 namespace art {
 
-// Writes the canvas as an RGBA PNG; returns false (and fills error) on failure.
+// Writes the canvas as a PNG (with a palette when at most 256 colours, each opaque or fully
+// see-through, else RGBA); returns false (and fills error) on failure.
 bool savePng(const Canvas& canvas, const std::string& path, std::string* error = nullptr);
 
 // Frames side by side, left to right, in one row (all frames must share the first one's size).

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -21,15 +22,66 @@ std::uint64_t freshVersion() {
   return ++counter;
 }
 
-// Converts a decoded surface to our pixel layout, freeing it.
+// The colours of a decoded palette, its colour key see-through.
+std::array<std::uint32_t, 256> paletteColours(SDL_Surface& decoded) {
+  std::array<std::uint32_t, 256> colours{};
+  const SDL_Palette& palette = *decoded.format->palette;
+  for (int i = 0; i < palette.ncolors && i < 256; ++i) {
+    const SDL_Color& c = palette.colors[i];
+    colours[static_cast<std::size_t>(i)] = makeColor(c.a, c.r, c.g, c.b);
+  }
+  Uint32 key = 0;
+  if (SDL_GetColorKey(&decoded, &key) == 0 && key < 256) colours[key] &= 0x00FFFFFFu;
+  return colours;
+}
+
+// Copies decoded rows into our pixel layout in one pass, for the formats the PNG decoder gives
+// (r, g, b, a bytes, r, g, b bytes, or 8-bit palette indices); false for any other format.
+bool copyRows(SDL_Surface& decoded, std::uint32_t* target) {
+  const Uint32 format = decoded.format->format;
+  const bool indexed = format == SDL_PIXELFORMAT_INDEX8 && decoded.format->palette != nullptr;
+  if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24 && !indexed) {
+    return false;
+  }
+  const std::array<std::uint32_t, 256> colours =
+      indexed ? paletteColours(decoded) : std::array<std::uint32_t, 256>{};
+  const auto width = static_cast<std::size_t>(decoded.w);
+  for (int y = 0; y < decoded.h; ++y) {
+    const auto* in = static_cast<const std::uint8_t*>(decoded.pixels) +
+                     static_cast<std::size_t>(y) * static_cast<std::size_t>(decoded.pitch);
+    std::uint32_t* out = target + static_cast<std::size_t>(y) * width;
+    if (indexed) {
+      for (std::size_t x = 0; x < width; ++x) out[x] = colours[in[x]];
+    } else if (format == SDL_PIXELFORMAT_RGBA32) {
+      for (std::size_t x = 0; x < width; ++x, in += 4) {
+        out[x] = makeColor(in[3], in[0], in[1], in[2]);
+      }
+    } else {
+      for (std::size_t x = 0; x < width; ++x, in += 3) {
+        out[x] = makeColor(0xFF, in[0], in[1], in[2]);
+      }
+    }
+  }
+  return true;
+}
+
+// Converts a decoded surface to our pixel layout, freeing it: straight from the decoded rows when
+// their format is a PNG decoder's, else through a converted copy.
 Bitmap bitmapFromSurface(SDL_Surface* decoded, const std::string& what) {
+  Bitmap bitmap(decoded->w, decoded->h);
+  std::uint32_t* target = bitmap.mutableData();
+  SDL_LockSurface(decoded);
+  const bool copied = target == nullptr || copyRows(*decoded, target);
+  SDL_UnlockSurface(decoded);
+  if (copied) {
+    SDL_FreeSurface(decoded);
+    return bitmap;
+  }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(decoded);
   if (argb == nullptr) {
     throw Exception("Cannot read picture " + what + ": " + SDL_GetError());
   }
-  Bitmap bitmap(argb->w, argb->h);
-  std::uint32_t* target = bitmap.mutableData();
   const auto rowBytes = static_cast<std::size_t>(argb->w) * sizeof(std::uint32_t);
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {

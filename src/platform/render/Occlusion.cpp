@@ -60,8 +60,8 @@ SDL_Rect SceneRenderer::opaquePixels(Control& control, const DrawState& state) {
     const RectF area =
         tiled ? image->boundsRect() : intersection(imageDestination(*image), image->boundsRect());
     const TextureVariant variant = tiled ? TextureVariant::TileBlock : TextureVariant::Plain;
-    return isOpaquePicture(image->bitmap(), variant) ? coveredPixels(state.matrix, area)
-                                                     : SDL_Rect{};
+    const SDL_Rect covered = coveredPixels(state.matrix, area);
+    return areaOf(covered) > 0 && isOpaquePicture(image->bitmap(), variant) ? covered : SDL_Rect{};
   }
   const auto* rectangle = control.as<Rectangle>();
   if (rectangle == nullptr || rectangle->as<RoundRect>() != nullptr ||
@@ -69,6 +69,16 @@ SDL_Rect SceneRenderer::opaquePixels(Control& control, const DrawState& state) {
       rectangle->yRadius > 0) {
     return {};
   }
+  // The fill covers the rectangle inset by half the stroke (drawn over it later, whatever its
+  // colour).
+  const StrokeBrush& stroke = rectangle->stroke;
+  const float inset =
+      stroke.kind != BrushKind::None && stroke.thickness > 0 ? stroke.thickness / 2 : 0;
+  const RectF bounds = rectangle->boundsRect();
+  const SDL_Rect covered = coveredPixels(
+      state.matrix,
+      RectF{bounds.left + inset, bounds.top + inset, bounds.right - inset, bounds.bottom - inset});
+  if (areaOf(covered) == 0) return {};
   const Brush& fill = rectangle->fill;
   const bool opaque =
       (fill.kind == BrushKind::Solid && isOpaque(fill.color)) ||
@@ -76,15 +86,7 @@ SDL_Rect SceneRenderer::opaquePixels(Control& control, const DrawState& state) {
        isOpaquePicture(fill.bitmap, TextureVariant::TileBlock)) ||
       (fill.kind == BrushKind::Bitmap && fill.bitmapWrap == BitmapWrapMode::TileStretch &&
        isOpaquePicture(fill.bitmap, TextureVariant::Plain));
-  if (!opaque) return {};
-  // The fill covers the rectangle inset by half the stroke (drawn over it later, whatever its
-  // colour).
-  const StrokeBrush& stroke = rectangle->stroke;
-  const float inset =
-      stroke.kind != BrushKind::None && stroke.thickness > 0 ? stroke.thickness / 2 : 0;
-  const RectF bounds = rectangle->boundsRect();
-  return coveredPixels(state.matrix, RectF{bounds.left + inset, bounds.top + inset,
-                                           bounds.right - inset, bounds.bottom - inset});
+  return opaque ? covered : SDL_Rect{};
 }
 
 SceneRenderer::Cover SceneRenderer::findCover(Control& control, const DrawState& parent,

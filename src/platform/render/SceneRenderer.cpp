@@ -19,10 +19,6 @@ std::uint8_t lumaOf(AlphaColor color) {
       (299 * redOf(color) + 587 * greenOf(color) + 114 * blueOf(color)) / 1000);
 }
 
-}  // namespace
-
-namespace {
-
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -367,7 +363,8 @@ SDL_Texture* SceneRenderer::scaledCopy(const TextureRef& texture, TexturePiece& 
 bool SceneRenderer::plainCopy(const RectF& source, const RectF& destination, const RectF& seen,
                               const Matrix& matrix, SDL_Rect& from, SDL_Rect& to) const {
   // The seen part in texture pixels, widened to whole pixels, then placed exactly where those
-  // pixels land in the output; only what still overhangs the output is cut there.
+  // pixels land in the output. A software renderer would scale what overhangs the output through
+  // a temporary picture as large as the copy: there, the overhang is cut off instead.
   const float pixelsX = source.width() / destination.width();
   const float pixelsY = source.height() / destination.height();
   const RectF cut = intersection(destination, seen);
@@ -383,12 +380,18 @@ bool SceneRenderer::plainCopy(const RectF& source, const RectF& destination, con
   const auto outY = [&](float pixel) {
     return std::lround(matrix.map({0, destination.top + (pixel - source.top) / pixelsY}).y);
   };
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer_, &viewport);
-  const long x0 = std::max(outX(left), 0L);
-  const long y0 = std::max(outY(top), 0L);
-  const long x1 = std::min(outX(right), static_cast<long>(viewport.w));
-  const long y1 = std::min(outY(bottom), static_cast<long>(viewport.h));
+  long x0 = outX(left);
+  long y0 = outY(top);
+  long x1 = outX(right);
+  long y1 = outY(bottom);
+  if (software_) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    x0 = std::max(x0, 0L);
+    y0 = std::max(y0, 0L);
+    x1 = std::min(x1, static_cast<long>(viewport.w));
+    y1 = std::min(y1, static_cast<long>(viewport.h));
+  }
   if (x1 <= x0 || y1 <= y0 || right <= left || bottom <= top) return false;
   from = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
           static_cast<int>(bottom - top)};

@@ -1,0 +1,145 @@
+// Drawing only what shows: large pictures in pieces land pixel for pixel, partly out of the
+// window; what an opaque picture over the window hides is drawn only in the border it leaves;
+// pictures out of view are skipped unless something of theirs reaches into it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/scene/Effects.h"
+#include "render/RenderFixture.h"
+
+using namespace platform;
+using namespace render_test;
+
+namespace {
+
+// A picture whose every opaque pixel tells where it comes from, with a see-through block that
+// spans whole pieces and more.
+Bitmap coordinatePicture(int width, int height, const RectI& hole) {
+  Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool inHole =
+          x >= hole.x && x < hole.x + hole.width && y >= hole.y && y < hole.y + hole.height;
+      if (!inHole) picture.setPixel(x, y, 0xFF000000u | (static_cast<unsigned>(x) << 8) | y);
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+// Each output pixel shows the picture pixel under its centre, give or take the rounding of the
+// picture's place to whole pixels: no seam between pieces, no piece out of place, no squeeze
+// where the window cuts the picture, and the background where the picture is see-through.
+TEST(VisibilityTest, ALargeScaledPictureLandsPixelForPixelAcrossItsPieces) {
+  constexpr float kScale = 2.5f;
+  constexpr float kLeft = -37.3f;
+  constexpr float kTop = 10.6f;
+  const Bitmap picture = coordinatePicture(400, 150, RectI{130, 40, 300, 60});
+  Scene scene(300, 200);
+  auto* image = make<Image>(&scene.form);
+  image->wrapMode = ImageWrapMode::Stretch;
+  image->setPosition(kLeft, kTop);
+  image->setSize(400 * kScale, 150 * kScale);
+  image->setBitmap(picture);
+
+  const Bitmap shot = scene.shot("visibility-pieces");
+  ASSERT_EQ(shot.width(), 300);
+  int wrong = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      // The picture pixels within half an output pixel of this pixel's centre.
+      const float u = (static_cast<float>(x) + 0.5f - kLeft) / kScale;
+      const float v = (static_cast<float>(y) + 0.5f - kTop) / kScale;
+      const float reach = 0.5f / kScale;
+      bool matches = false;
+      for (const float du : {-reach, reach}) {
+        for (const float dv : {-reach, reach}) {
+          const AlphaColor under = picture.pixel(static_cast<int>(std::floor(u + du)),
+                                                 static_cast<int>(std::floor(v + dv)));
+          matches = matches || shot.pixel(x, y) == (alphaOf(under) == 0 ? kBlack : under);
+        }
+      }
+      if (!matches && ++wrong <= 5) {
+        ADD_FAILURE() << "(" << x << ", " << y << ") shows " << hex(shot.pixel(x, y));
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// A play area scaled 2.5 times holds a sky layer: an opaque tiled picture inside a transparent
+// one-unit stroke, so that it leaves a border of a pixel or two around the window. Whatever is
+// drawn before it shows in that border only; what comes after it shows on top.
+TEST(VisibilityTest, AnOpaqueSkyHidesWhatIsBeneathButItsBorder) {
+  struct Case {
+    const char* what;
+    bool groundBeneath;  // an opaque green rectangle over the window, before the sky
+    float skyOpacity;
+    AlphaColor border;
+    AlphaColor middle;
+  };
+  const Case cases[] = {
+      {"the form's own background in the border", false, 1.0f, kRed, kBlue},
+      {"what lies beneath in the border", true, 1.0f, kGreen, kBlue},
+      {"a faded sky hides nothing", true, 0.5f, kGreen, 0xFF008080},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene(100, 60);
+    scene.form.fill = kRed;
+    if (c.groundBeneath) {
+      auto* ground = make<Rectangle>(&scene.form);
+      ground->setSize(100, 60);
+      ground->fill.color = kGreen;
+      ground->stroke.kind = BrushKind::None;
+    }
+    auto* playArea = make<Layout>(&scene.form);
+    playArea->setScale(2.5f, 2.5f);
+    playArea->setSize(40, 24);
+    auto* sky = make<Rectangle>(playArea);
+    sky->setSize(40, 24);
+    sky->setOpacity(c.skyOpacity);
+    sky->fill.kind = BrushKind::Bitmap;
+    sky->fill.bitmapWrap = BitmapWrapMode::Tile;
+    sky->fill.bitmap = halves(8, 8, kBlue, kBlue);
+    sky->stroke.color = 0x00000000;
+    auto* sun = make<Rectangle>(&scene.form);
+    sun->setPosition(70, 10);
+    sun->setSize(10, 10);
+    sun->fill.color = kWhite;
+    sun->stroke.kind = BrushKind::None;
+
+    SoftwareTarget target(100, 60);
+    EXPECT_TRUE(near(target.draw(scene.form, 0, 0), c.border, 4))
+        << hex(target.draw(scene.form, 0, 0));
+    EXPECT_TRUE(near(target.draw(scene.form, 99, 59), c.border, 4));
+    EXPECT_TRUE(near(target.draw(scene.form, 40, 30), c.middle, 4))
+        << hex(target.draw(scene.form, 40, 30));
+    EXPECT_TRUE(near(target.draw(scene.form, 75, 15), kWhite));
+  }
+}
+
+// A picture wholly out of view is not even uploaded; one whose glow reaches into view is drawn.
+TEST(VisibilityTest, PicturesOutOfViewAreSkippedUnlessTheirGlowShows) {
+  Scene scene(60, 60);
+  auto* away = make<Image>(&scene.form);
+  away->setPosition(200, 10);
+  away->setSize(20, 20);
+  away->wrapMode = ImageWrapMode::Stretch;
+  away->setBitmap(halves(4, 4, kRed, kRed));
+
+  SoftwareTarget target(60, 60);
+  target.draw(scene.form, 0, 0);
+  EXPECT_EQ(target.scene.textures().size(), 0u);
+
+  // Just past the right edge, with a glow that spreads back over it.
+  away->setPosition(61, 20);
+  auto* glow = make<GlowEffect>(away);
+  glow->glowColor = kWhite;
+  EXPECT_GT(redOf(target.draw(scene.form, 59, 30)), 0) << "the glow reaches into view";
+  glow->enabled = false;
+  EXPECT_EQ(target.draw(scene.form, 59, 30), kBlack);
+}
