@@ -13,7 +13,16 @@
 #include "Pictures.h"
 #include "Validate.h"
 
+namespace {
+
+// Painting a plane costs a few milliseconds a cell under the sanitizers: sources are kept to
+// about a thousand cells, so that a run is never mistaken for a hang.
+constexpr std::size_t kLargestSource = 1200;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > kLargestSource) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
     const levelc::LevelSource source =
