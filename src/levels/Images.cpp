@@ -25,7 +25,8 @@ std::string nomRessource(const std::string& nom) {
 void chargerBitmap(Bitmap& picture, const std::string& nom, bool modeRessource) {
   if (modeRessource) {
     if (!platform::containsText(nom, ".png")) return;  // loads nothing
-    picture = Bitmap::fromPng(platform::openResource(nomRessource(nom)));
+    const std::string ressource = nomRessource(nom);
+    picture = Bitmap::fromPng(platform::openResource(ressource), ressource);
     return;
   }
   if (platform::fileExists(nom)) picture = Bitmap::fromFile(nom);
