@@ -104,7 +104,7 @@ TEST_F(JsonRead, IteratesAnArrayOfObjects) {
 
 TEST(JsonParse, SyntaxErrorsAndNonObjectRootsFailNamingTheSource) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "syntax error"},          {"{\"a\": [1, 2", "syntax error"},
+      {"", "syntax error"},          {"{\"a\": [1, 2", "line 1, column 12: syntax error"},
       {"{\"a\": }", "syntax error"}, {"[1, 2]", "its root is array"},
       {"42", "its root is number"},  {"{} trailing", "syntax error"},
   };
@@ -114,6 +114,7 @@ TEST(JsonParse, SyntaxErrorsAndNonObjectRootsFailNamingTheSource) {
       ADD_FAILURE() << "no failure for " << text;
     } catch (const NotAJsonObject& error) {
       EXPECT_THAT(error.what(), ::testing::StartsWith("foretouest is not a JSON object ("));
+      EXPECT_THAT(error.what(), ::testing::Not(::testing::HasSubstr("json.exception")));
       EXPECT_THAT(error.what(), ::testing::HasSubstr(reason)) << text;
     }
   }

@@ -3,9 +3,11 @@
 // running and jumping. A level that cannot be read must end in the level change's message, never
 // in a crash, a hang, a memory blow-up or undefined behaviour.
 //
-// The main window is made once, from the committed screen definition; the pictures it and a level
-// may name are small ones registered at start: those the definition names ("res:..."), those the
-// seeds use and those the code itself loads.
+// The main window is made once, from the committed screen definition, and each input is entered
+// as a player enters a level after the previous one (the game's reseeded random numbers differ
+// from run to run, as they do in play). The pictures the definition and a level may name are
+// small ones registered at start: those the definition names ("res:..."), those the seeds use and
+// those the code itself loads.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,10 +32,12 @@ constexpr double kTickMs = 16;
 constexpr int kTicks = 20;
 
 // The pictures of the seeds (a tile set, a strip, a sky) and those the code loads by name.
-constexpr const char* kPictures[] = {
-    "tiles",  "sprite",      "strip",       "ciel",        "decor",       "plan1",
-    "plan2",  "bonusOr",     "cloud1",      "cloud2",      "cloud3",      "cloud4",
-    "cloud5", "brouillard1", "brouillard2", "brouillard3", "barilExplose"};
+constexpr const char* kPictures[] = {"tiles",       "sprite",      "strip",       "ciel",
+                                     "decor",       "bonusOr",     "cloud1",      "cloud2",
+                                     "cloud3",      "cloud4",      "cloud5",      "brouillard1",
+                                     "brouillard2", "brouillard3", "barilExplose"};
+// The seeds' plane pictures, which fix a level's extent: tall enough for the hero to stand in.
+constexpr const char* kPlanes[] = {"plan1", "plan2"};
 
 std::vector<std::uint8_t> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -65,13 +69,17 @@ struct Game {
     }
     platform::registerResource("ui_fmain", definition);
     for (const char* name : kPictures) registerPicture(name, 128, 64);
+    for (const char* name : kPlanes) registerPicture(name, 640, 480);
     window = std::make_unique<TfMain>();
     app.show(*window);
     window->setClientSize(1000, 576);
   }
 
-  // As the world map enters a world's first level.
+  // As the world map enters a world's first level, the player having dismissed what ended the
+  // previous visit (game over, a bonus stage's result) as its button does.
   void enter() {
+    if (window->layGameOver->visible()) window->btnBackToMenuClick(window->btnBackToMenu);
+    if (window->rectangleBonusFin->visible()) window->btnFinBonusClick(window->btnFinBonus);
     window->afficherStage(TfMain::TStage::jeu);
     window->layZoneJeu->setVisible(true);
     window->difficulte = TDifficulte::difficile;
@@ -84,6 +92,11 @@ struct Game {
   }
 
   void play() {
+    if (window->niveauBonus) {
+      // The ready and go pictures would hold the loop for five seconds: they end at once.
+      window->aniReady->stop();
+      window->aniGoFinish(window->aniGo);
+    }
     app.keyDown(platform::vk::Right, 0, 0);
     host.advance(app, kTickMs * kTicks / 2);
     app.keyDown(platform::vk::Space, U' ', 0);

@@ -105,6 +105,19 @@ TEST_F(ImagesTest, APictureIsDecodedOncePerLevelAndSharedUntilChanged) {
   EXPECT_EQ(niveauSuivant.width(), 5);
 }
 
+// A resource that is not a PNG (here a few bytes of a BMP header) fails naming the picture.
+TEST_F(ImagesTest, AResourceThatIsNotAPngFailsNamingItAndKeepsThePicture) {
+  platform::registerResource("Arbre", std::string_view("BM6\0\0\0\0\0\0\0\x36\0\0\0", 14));
+  Bitmap picture(5, 5);
+  try {
+    chargerBitmap(picture, "images/Arbre.png", true);
+    FAIL() << "no failure";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "Cannot read picture Arbre: not a PNG file");
+  }
+  EXPECT_EQ(picture.width(), 5);
+}
+
 TEST_F(ImagesTest, FileModeLoadsAnExistingFileAndIgnoresAMissingOne) {
   Bitmap source(6, 7);
   const std::string chemin =

@@ -157,11 +157,11 @@ Bitmap::Bitmap(int width, int height) {
   setSize(width, height);
 }
 
-Bitmap Bitmap::fromPng(std::span<const std::uint8_t> bytes) {
+Bitmap Bitmap::fromPng(std::span<const std::uint8_t> bytes, const std::string& name) {
   if (bytes.empty()) {
-    throw Exception("Cannot read picture data: no data");
+    throw Exception("Cannot read picture " + name + ": no data");
   }
-  return decodePng(bytes, "data");
+  return decodePng(bytes, name);
 }
 
 Bitmap Bitmap::fromFile(const std::string& path) {

@@ -23,10 +23,11 @@ class Bitmap {
   static constexpr int kMaxSide = 16384;
   static constexpr long long kMaxPixels = 1LL << 24;
 
-  Bitmap() = default;                                          // 0 x 0
-  Bitmap(int width, int height);                               // every pixel fully transparent
-  static Bitmap fromPng(std::span<const std::uint8_t> bytes);  // throws Exception on bad data
-  static Bitmap fromFile(const std::string& path);             // PNG file; throws on failure
+  Bitmap() = default;             // 0 x 0
+  Bitmap(int width, int height);  // every pixel fully transparent
+  // A PNG in memory; throws Exception naming `name` on bad data.
+  static Bitmap fromPng(std::span<const std::uint8_t> bytes, const std::string& name = "data");
+  static Bitmap fromFile(const std::string& path);  // PNG file; throws on failure
 
   int width() const;
   int height() const;

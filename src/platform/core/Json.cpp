@@ -48,7 +48,10 @@ Json parseObject(std::string_view text, const std::string& source) {
   try {
     document = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& error) {
-    throw NotAJsonObject(source, error.what());
+    // The reader's own text without its "[json.exception.parse_error.101] " tag.
+    const std::string_view what = error.what();
+    const std::size_t tag = what.find("] ");
+    throw NotAJsonObject(source, std::string(tag == what.npos ? what : what.substr(tag + 2)));
   }
   if (!document.is_object()) {
     throw NotAJsonObject(source, std::string("its root is ") + document.type_name());

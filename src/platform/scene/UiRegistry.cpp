@@ -120,7 +120,8 @@ Bitmap uiPicture(const UiValue& value) {
   if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size()) {
     throw UiValueError("\"res:<picture>\"");
   }
-  return Bitmap::fromPng(openResource(text.substr(prefix.size())));
+  const std::string name = text.substr(prefix.size());
+  return Bitmap::fromPng(openResource(name), name);
 }
 
 // ---------------------------------------------------------------------------------------------
