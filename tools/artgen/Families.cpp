@@ -4,8 +4,9 @@ namespace artgen {
 
 const std::vector<FamilyEntry>& families() {
   static const std::vector<FamilyEntry> kFamilies{
-      {"hero", heroPictures},  {"effects", effectPictures}, {"interface", interfacePictures},
-      {"items", itemPictures}, {"forest", forestPictures},  {"hud", hudPictures},
+      {"hero", heroPictures},         {"effects", effectPictures}, {"interface", interfacePictures},
+      {"items", itemPictures},        {"forest", forestPictures},  {"hud", hudPictures},
+      {"frontend", frontEndPictures},
   };
   return kFamilies;
 }

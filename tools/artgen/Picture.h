@@ -28,6 +28,7 @@ Family itemPictures();
 Family interfacePictures();
 Family forestPictures();
 Family hudPictures();
+Family frontEndPictures();
 
 const std::vector<FamilyEntry>& families();
 

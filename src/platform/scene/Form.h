@@ -29,8 +29,8 @@ class IWindowServices {
   virtual void close() = 0;
   virtual void setBorderStyle(BorderStyle style) = 0;
   virtual void setWindowState(WindowState state) = 0;
-  // The part of the screen a window may take (the screen without task bars and docks), in
-  // screen coordinates.
+  // The part of the screen a window's client area may take (the screen without task bars,
+  // docks and the window's own frame), in screen coordinates.
   virtual RectF usableArea() const = 0;
 };
 

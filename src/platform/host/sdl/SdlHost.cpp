@@ -152,8 +152,13 @@ RectF SdlHost::usableArea() const {
     const SizeF screen = screenSize();
     return RectF::fromXYWH(0, 0, screen.width, screen.height);
   }
-  return RectF::fromXYWH(static_cast<float>(area.x), static_cast<float>(area.y),
-                         static_cast<float>(area.w), static_cast<float>(area.h));
+  // The window's own frame (title bar, borders) must fit too: the client area gets the rest.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window_ == nullptr || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  return RectF::fromXYWH(static_cast<float>(area.x + left), static_cast<float>(area.y + top),
+                         static_cast<float>(area.w - left - right),
+                         static_cast<float>(area.h - top - bottom));
 }
 
 // --- the loop ---------------------------------------------------------------------------------
