@@ -54,6 +54,12 @@ class TfMain : public platform::Form {
   void appliquerResolution();
   void libererListes();
   void frmGameMenubtnQuitterClick(platform::Object* Sender);
+  // The on-screen keyboard of a touch screen: the menu makes room for it, then fills the window
+  // again.
+  void FormVirtualKeyboardShown(platform::Object* Sender, bool KeyboardVisible,
+                                const platform::RectF& Bounds);
+  void FormVirtualKeyboardHidden(platform::Object* Sender, bool KeyboardVisible,
+                                 const platform::RectF& Bounds);
 
   // Where a window of the option's size goes; none for a malformed option.
   struct TModeFenetre {

@@ -33,6 +33,8 @@ void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("FormCreate", &TfMain::FormCreate);
   b.handler("FormShow", &TfMain::FormShow);
   b.handler("FormDestroy", &TfMain::FormDestroy);
+  b.handler("FormVirtualKeyboardShown", &TfMain::FormVirtualKeyboardShown);
+  b.handler("FormVirtualKeyboardHidden", &TfMain::FormVirtualKeyboardHidden);
   b.handler("frmGameIntroaniLibelleFinish", &TfMain::frmGameIntroaniLibelleFinish);
   b.handler("frmGameMenubtnPlayClick", &TfMain::frmGameMenubtnPlayClick);
   b.handler("frmGameMenubtnNewGameClick", &TfMain::frmGameMenubtnNewGameClick);
@@ -325,15 +327,28 @@ void TfMain::appliquerPolice(const std::string& famille, Object* parent) {
   }
 }
 
+// The layers emptied, then every element list and the bonus stage's gold items, clouds and
+// parallax layers, each freed by its one owner.
 void TfMain::libererListes() {
   initialiserConteneurs();
+  viderListesDuMonde();
   nettoyerBonus();
-  listeScrollings.clear();
 }
 
 void TfMain::frmGameMenubtnQuitterClick(Object* /*Sender*/) {
   if (sons) jouerSon(frmGameMenu->mpClic, 0.9f);
   if (platform::Application* app = platform::Application::current()) app->close();
+}
+
+void TfMain::FormVirtualKeyboardShown(Object* /*Sender*/, bool /*KeyboardVisible*/,
+                                      const platform::RectF& Bounds) {
+  frmGameMenu->setAlign(platform::Align::Top);
+  frmGameMenu->setHeight(frmGameMenu->height() - Bounds.height());
+}
+
+void TfMain::FormVirtualKeyboardHidden(Object* /*Sender*/, bool /*KeyboardVisible*/,
+                                       const platform::RectF& /*Bounds*/) {
+  frmGameMenu->setAlign(platform::Align::Client);
 }
 
 // ---------------------------------------------------------------------------------------------

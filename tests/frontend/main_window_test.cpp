@@ -46,6 +46,7 @@ TEST_F(FrontEnd, EveryHandlerOfTheScreensIsBoundAndEveryNameResolves) {
 
 TEST_F(FrontEnd, IntroHandsOverToTheMenuAfterItsChain) {
   EXPECT_EQ(f->activeStage, TfMain::TStage::intro);
+  EXPECT_TRUE(joue(f->frmGameIntro->MediaPlayerMusique));
   EXPECT_TRUE(f->frmGameIntro->visible());
   EXPECT_FALSE(f->layZoneJeu->visible());
   avancer(kFinIntroMs - 200);
@@ -238,6 +239,52 @@ TEST_F(FrontEnd, PauseIconsToggleAndComeBack) {
   EXPECT_TRUE(f->frmGameMenu->showFPS);
   EXPECT_TRUE(f->tFPS->enabled());
   EXPECT_FALSE(f->FillRGBEffectFPS->enabled);
+}
+
+TEST_F(FrontEnd, JoypadChosenHidesTheKeysAndReachesTheWindowOnOk) {
+  allerAuMenu();
+  TGameMenu& m = *f->frmGameMenu;
+  m.cbTypeControl->setItemIndex(1);
+  EXPECT_FALSE(m.gbRedefineKeys->visible());
+  EXPECT_TRUE(m.btnJoypadTouches->visible());
+  f->frmGameMenubtnOkOptionsClick(nullptr);
+  EXPECT_TRUE(f->useJoypad);
+  m.cbTypeControl->setItemIndex(0);
+  EXPECT_TRUE(m.gbRedefineKeys->visible());
+  f->frmGameMenubtnOkOptionsClick(nullptr);
+  EXPECT_FALSE(f->useJoypad);
+}
+
+TEST_F(FrontEnd, MusicOffKeepsTheMenuSilent) {
+  HomeFolder::write(home.tarvik("config/config.dat"),
+                    "difficulty=1\nlife=3\nopacity=1\nup=38\ndown=40\nleft=37\nright=39\n"
+                    "jump=32\naction=97\nuseJoypad=0\nbtnJump=\nbtnAction=\nbtnPause=\n"
+                    "musics=0\nsounds=1\n");
+  allerAuMenu();
+  TGameMenu& m = *f->frmGameMenu;
+  EXPECT_FALSE(m.musics);
+  m.mpMusique->play();  // whatever starts it, the next ripple step stops it
+  avancer(3000);
+  EXPECT_TRUE(m.aniImgTitre->running());
+  EXPECT_FALSE(joue(m.mpMusique));
+}
+
+TEST_F(FrontEnd, MenuMusicLoopsWithMusicOn) {
+  allerAuMenu();
+  avancer(3000);
+  EXPECT_TRUE(joue(f->frmGameMenu->mpMusique));
+}
+
+// A key code without a label leaves its list empty; OK then writes that key's default.
+TEST_F(FrontEnd, KeyListLeftEmptyByTheFileIsSavedWithItsDefault) {
+  HomeFolder::write(home.tarvik("config/config.dat"),
+                    "difficulty=1\nlife=3\nopacity=1\nup=xyz\ndown=40\nleft=37\nright=39\n"
+                    "jump=32\naction=97\n");
+  allerAuMenu();
+  EXPECT_EQ(f->frmGameMenu->listesTouches[0]->itemIndex(), -1);
+  f->frmGameMenubtnOkOptionsClick(nullptr);
+  EXPECT_NE(HomeFolder::read(home.tarvik("config/config.dat")).find("\nup=38\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -5,8 +5,14 @@
 // expect:TEXT (the next message box must contain TEXT).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class TfMain;
+namespace platform {
+class Application;
+}
 
 namespace playgame {
 
@@ -36,6 +42,35 @@ class MessageCheck {
  private:
   std::vector<std::string> expected_;
   std::size_t seen_ = 0;
+};
+
+// What the steps need from the host they run on: time that passes, and the message boxes shown.
+struct Driver {
+  std::function<void(double ms)> advance;
+  std::function<const std::vector<std::string>&()> messages;
+};
+
+// Runs steps on the game's main window; snapshots go to `snapshotDir`.
+class ScriptRunner {
+ public:
+  ScriptRunner(platform::Application& app, TfMain& window, Driver driver, std::string snapshotDir);
+  // Runs every step; false (with the reason on stderr) at the first step that fails, at a
+  // message box that was not expected, or when an expected one never came.
+  bool run(const std::vector<Step>& steps);
+
+ private:
+  bool runStep(const Step& step);
+  bool click(const std::string& path);
+  bool key(const std::string& name);
+  bool keys(const std::string& script);
+  bool snap(const std::string& name);
+  bool fail(const std::string& why);
+
+  platform::Application& app_;
+  TfMain& window_;
+  Driver driver_;
+  std::string snapshotDir_;
+  MessageCheck checks_;
 };
 
 }  // namespace playgame
