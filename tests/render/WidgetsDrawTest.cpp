@@ -162,6 +162,11 @@ TEST(WidgetsDrawTest, SpheresAreLitByTheSpotAndShadedTowardsTheirRims) {
   Scene scene(320, 240);
   auto* viewport = make<Viewport3D>(&scene.form);
   viewport->setSize(320, 240);
+  // The right sphere takes a red material named in the form's scope.
+  auto* red = new LightMaterialSource(&scene.form);
+  red->setName("redMaterial");
+  red->diffuse = kRed;
+  red->specular = kBlack;
   auto* dummy = make<Dummy>(viewport);
   auto* light = make<Light>(viewport);
   light->lightType = LightType::Spot;
@@ -169,21 +174,26 @@ TEST(WidgetsDrawTest, SpheresAreLitByTheSpotAndShadedTowardsTheirRims) {
   light->spotExponent = 4;
   light->position.z = -20;
   for (int i = 0; i < 3; ++i) {
-    auto* sphere = make<Sphere>(dummy);
+    auto* sphere = new Sphere(&scene.form);
+    sphere->setParent(dummy);
     sphere->width = sphere->height = sphere->depth = 3;
     sphere->position.x = (static_cast<float>(i) - 1) * 3.5f;
     sphere->subdivisionsAxes = 24;
     sphere->subdivisionsHeight = 18;
+    if (i == 2) sphere->materialSource = "redMaterial";
   }
 
   const Bitmap picture = scene.shot("spheres");
   const AlphaColor centre = picture.pixel(160, 120);
-  const AlphaColor rim = picture.pixel(160 + 29, 120);  // near the middle sphere's edge
+  const AlphaColor rim = picture.pixel(160 + 18, 120);  // near the middle sphere's edge
   EXPECT_GT(brightness(centre), 3 * 150) << hex(centre);
-  EXPECT_GT(brightness(centre), brightness(rim)) << hex(rim);
+  EXPECT_GT(brightness(centre), brightness(rim) + 30) << hex(rim);
+  EXPECT_GT(brightness(rim), 0) << "still on the sphere";
   EXPECT_TRUE(near(picture.pixel(5, 5), kBlack)) << "transparent viewport";
-  const int left = paintedPixels(picture, RectI{60, 90, 60, 60}, kBlack);
-  EXPECT_GT(left, 1000) << "the left sphere";
+  EXPECT_GT(paintedPixels(picture, RectI{60, 90, 60, 60}, kBlack), 1000) << "the left sphere";
+  const AlphaColor right = picture.pixel(160 + 50, 120);
+  EXPECT_GT(redOf(right), 150) << hex(right);
+  EXPECT_LT(greenOf(right), 40) << hex(right);
 
   viewport->setOpacity(0);
   EXPECT_EQ(paintedPixels(scene.shot("spheres_hidden"), RectI{0, 0, 320, 240}, kBlack), 0);

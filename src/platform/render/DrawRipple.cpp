@@ -26,23 +26,20 @@ float snapped(float local, float scale, float offset, bool axisAligned) {
 void SceneRenderer::drawRippled(const Image& image, const DrawState& state,
                                 const RippleEffect& ripple) {
   const Bitmap& bitmap = image.bitmap();
-  // Tiled pictures and colour modes keep their plain drawing.
-  if (bitmap.isEmpty() || image.wrapMode == ImageWrapMode::Tile ||
-      state.mode != ColorMode::Normal) {
+  // Tiled pictures keep their plain drawing.
+  if (bitmap.isEmpty() || image.wrapMode == ImageWrapMode::Tile) {
     drawImage(image, state);
     return;
   }
-  const TextureRef texture = textures_.get(bitmap, TextureVariant::Plain, Sampling::Nearest);
-  if (!texture) return;
   const RectF destination = imageDestination(image);
   const float shift = ripple.amplitude * kShiftPerAmplitude * destination.width();
   const float waves = ripple.frequency * ripple.aspectRatio;
-  const SDL_Color color = shade(colors::White, 1, state);
+  const auto pictureWidth = static_cast<float>(bitmap.width());
+  const auto pictureHeight = static_cast<float>(bitmap.height());
   const Matrix& m = state.matrix;
   const bool axisAligned = m.m12 == 0 && m.m21 == 0;
   const auto snapX = [&](float x) { return snapped(x, m.m11, m.m31, axisAligned); };
   const auto snapY = [&](float y) { return snapped(y, m.m22, m.m32, axisAligned); };
-  Mesh mesh;
   for (int band = 0; band < kRippleBands; ++band) {
     const float from = static_cast<float>(band) / kRippleBands;
     const float to = static_cast<float>(band + 1) / kRippleBands;
@@ -52,9 +49,9 @@ void SceneRenderer::drawRippled(const Image& image, const DrawState& state,
     const RectF piece{
         snapX(destination.left + dx), snapY(destination.top + destination.height() * from),
         snapX(destination.right + dx), snapY(destination.top + destination.height() * to)};
-    addQuad(mesh, piece, RectF{0, from, 1, to}, state.matrix, color);
+    const RectF source{0, pictureHeight * from, pictureWidth, pictureHeight * to};
+    drawPicture(bitmap, source, piece, piece, 1, state, Sampling::Nearest);
   }
-  drawMesh(mesh, texture.texture);
 }
 
 }  // namespace platform::render

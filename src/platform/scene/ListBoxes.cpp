@@ -58,7 +58,6 @@ void ListBox::childrenChanged() {
   for (Object* child : children()) {
     if (auto* item = dynamic_cast<ListBoxItem*>(child)) items_.push_back(item);
   }
-  scrollTo(topIndex_);
   Control::childrenChanged();
 }
 
@@ -101,13 +100,7 @@ int ListBox::visibleRows() const {
 }
 
 void ListBox::scrollTo(int topIndex) {
-  const int highest = std::max(0, count() - visibleRows());
-  const int clamped = std::clamp(topIndex, 0, highest);
-  if (clamped == topIndex_) {
-    arrangeChildren();
-    return;
-  }
-  topIndex_ = clamped;
+  topIndex_ = topIndex;
   realign();
 }
 
@@ -119,8 +112,10 @@ void ListBox::scrollIntoView(int index) {
   }
 }
 
+// The first row in view is kept so that the view is full whenever there are rows enough.
 void ListBox::arrangeChildren() {
   const int rows = visibleRows();
+  topIndex_ = std::clamp(topIndex_, 0, std::max(0, count() - rows));
   for (int i = 0; i < count(); ++i) {
     ListBoxItem* row = items_[static_cast<std::size_t>(i)];
     const int shown = i - topIndex_;

@@ -646,6 +646,7 @@ void registerObjects3D(UiClassRegistry& r) {
         name, [name](Object3D& o, const UiValue& v) { o.setProperty(name, uiFloat(v)); });
   }
   r.property<Object3D>("Visible", [](Object3D& o, const UiValue& v) { o.visible = uiBool(v); });
+  r.property<Object3D>("HitTest", [](Object3D& o, const UiValue& v) { o.hitTest = uiBool(v); });
   r.property<Sphere>("SubdivisionsAxes",
                      [](Sphere& s, const UiValue& v) { s.subdivisionsAxes = uiInt(v); });
   r.property<Sphere>("SubdivisionsHeight",

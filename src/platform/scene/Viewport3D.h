@@ -39,6 +39,7 @@ class Object3D : public Object {
   float width = 1, height = 1, depth = 1;
   float opacity = 1;
   bool visible = true;
+  bool hitTest = true;  // kept for the definitions; 3D objects take no clicks
 
   std::optional<float> property(std::string_view path) const override;
   bool setProperty(std::string_view path, float value) override;
