@@ -241,6 +241,36 @@ TEST_F(FrontEnd, PauseIconsToggleAndComeBack) {
   EXPECT_FALSE(f->FillRGBEffectFPS->enabled);
 }
 
+// The five buttons as the menu block's flow lays them out: centred rows, gaps of 5.
+TEST_F(FrontEnd, MenuButtonsFollowTheFlowLayout) {
+  const TGameMenu& m = *f->frmGameMenu;
+  struct Cas {
+    const platform::Button* bouton;
+    float x, y;
+  };
+  const Cas cas[] = {{m.btnPlay, 7, 0},
+                     {m.btnCredit, 7, 65},
+                     {m.btnHighScore, 144, 65},
+                     {m.btnOptions, 281, 65},
+                     {m.btnQuitter, 7, 130}};
+  for (const Cas& c : cas) {
+    EXPECT_FLOAT_EQ(c.bouton->x(), c.x) << c.bouton->text();
+    EXPECT_FLOAT_EQ(c.bouton->y(), c.y) << c.bouton->text();
+  }
+}
+
+// "Follow me on :" opens the same page as the developer line; every click opens it again.
+TEST_F(FrontEnd, CreditLinksOpenTheirPages) {
+  allerAuMenu();
+  f->frmGameMenubtnCreditClick(nullptr);
+  for (const char* lien : {"Label7", "Label34", "Label34", "Label33"}) {
+    dynamic_cast<platform::Control*>(platform::findInScope(*f->frmGameMenu, lien))->click();
+  }
+  const std::string site = liens::adresse(liens::Page::siteCreateur);
+  EXPECT_EQ(host.urls(),
+            (std::vector<std::string>{site, site, site, liens::adresse(liens::Page::pageMerci)}));
+}
+
 TEST_F(FrontEnd, JoypadChosenHidesTheKeysAndReachesTheWindowOnOk) {
   allerAuMenu();
   TGameMenu& m = *f->frmGameMenu;

@@ -154,4 +154,19 @@ TEST(ScriptedFlows, UnexpectedMessageBoxFailsAndAnExpectedOnePasses) {
               "expect:could not be saved;click:frmGameMenu.btnOkOptions"));
 }
 
+TEST(GameScript, StepsBySemicolonOrLineAndFaultyStepsNamed) {
+  const auto steps = playgame::parseSteps(
+      "wait:100;click:frmGameMenu.btnPlay\n# a comment\n"
+      " type:a;key:Enter \nexpect:could not;snap:x");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[1].kind, "click");
+  EXPECT_EQ(steps[1].value, "frmGameMenu.btnPlay");
+  EXPECT_EQ(steps[2].value, "a");  // ";" always separates steps
+  EXPECT_EQ(steps[3].kind, "key");
+  EXPECT_EQ(steps[3].value, "Enter");
+  for (const char* faux : {"wait:", "wait:-5", "wait:abc", "jump:1", "click"}) {
+    EXPECT_THROW(playgame::parseSteps(faux), std::invalid_argument) << faux;
+  }
+}
+
 }  // namespace
