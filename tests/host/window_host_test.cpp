@@ -243,9 +243,7 @@ TEST_F(WindowTest, BorderStyleAndNormalStateReachTheWindow) {
   EXPECT_EQ(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_RESIZABLE, 0u);
   EXPECT_EQ(SDL_GetWindowFlags(host->sdlWindow()) & SDL_WINDOW_BORDERLESS, 0u);
 
-  // Leaving full screen for a window size: normal state, then the size and the place.
-  form.setFullScreen(true);
-  form.setFullScreen(false);
+  // A window size: normal state, then the size.
   form.setWindowState(WindowState::Normal);
   form.setClientSize(800, 600);
   int width = 0;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -27,15 +26,12 @@ class IWindowServices {
   virtual void setFullScreen(bool fullScreen) = 0;
   virtual void setWindowPosition(int left, int top) = 0;
   virtual SizeF screenSize() const = 0;
-  // The part of the screen a window's client area may take: the display without its task bars
-  // and the window's own frame, in screen coordinates. The whole screen unless the host knows.
-  virtual RectF usableArea() const {
-    const SizeF screen = screenSize();
-    return RectF::fromXYWH(0, 0, screen.width, screen.height);
-  }
   virtual void close() = 0;
   virtual void setBorderStyle(BorderStyle style) = 0;
   virtual void setWindowState(WindowState state) = 0;
+  // The part of the screen a window's client area may take (the screen without task bars,
+  // docks and the window's own frame), in screen coordinates.
+  virtual RectF usableArea() const = 0;
 };
 
 // Window services that only remember what they were told (headless runs).
@@ -46,17 +42,17 @@ class NullWindowServices final : public IWindowServices {
   void setFullScreen(bool fullScreen) override { this->fullScreen = fullScreen; }
   void setWindowPosition(int left, int top) override { position = {float(left), float(top)}; }
   SizeF screenSize() const override { return screen; }
-  RectF usableArea() const override { return usable ? *usable : IWindowServices::usableArea(); }
   void close() override { closed = true; }
   void setBorderStyle(BorderStyle style) override { borderStyle = style; }
   void setWindowState(WindowState state) override { windowState = state; }
+  RectF usableArea() const override { return usable; }
 
   std::string caption;
   SizeF clientSize;
   bool fullScreen = false;
   PointF position;
   SizeF screen{1920, 1080};
-  std::optional<RectF> usable;  // the whole screen when not set
+  RectF usable = RectF::fromXYWH(0, 0, 1920, 1040);  // a task bar along the bottom
   bool closed = false;
   BorderStyle borderStyle = BorderStyle::Single;
   WindowState windowState = WindowState::Normal;

@@ -115,6 +115,15 @@ void SdlHost::setWindowPosition(int left, int top) {
   if (window_ != nullptr) SDL_SetWindowPosition(window_, left, top);
 }
 
+SizeF SdlHost::screenSize() const {
+  const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) {
+    return {static_cast<float>(kDefaultClientWidth), static_cast<float>(kDefaultClientHeight)};
+  }
+  return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+}
+
 void SdlHost::setBorderStyle(BorderStyle style) {
   if (window_ == nullptr) return;
   SDL_SetWindowBordered(window_, style != BorderStyle::None ? SDL_TRUE : SDL_FALSE);
@@ -136,27 +145,20 @@ void SdlHost::setWindowState(WindowState state) {
   }
 }
 
-SizeF SdlHost::screenSize() const {
-  const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
-  SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) {
-    return {static_cast<float>(kDefaultClientWidth), static_cast<float>(kDefaultClientHeight)};
-  }
-  return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
-}
-
-// The display's usable bounds, less the window's frame once the window manager has one.
 RectF SdlHost::usableArea() const {
   const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
-  SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) return IWindowServices::usableArea();
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (window_ == nullptr || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
-    top = left = bottom = right = 0;
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) {
+    const SizeF screen = screenSize();
+    return RectF::fromXYWH(0, 0, screen.width, screen.height);
   }
-  return RectF::fromXYWH(static_cast<float>(bounds.x + left), static_cast<float>(bounds.y + top),
-                         static_cast<float>(bounds.w - left - right),
-                         static_cast<float>(bounds.h - top - bottom));
+  // The window's own frame (title bar, borders) must fit too: the client area gets the rest.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window_ == nullptr || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  return RectF::fromXYWH(static_cast<float>(area.x + left), static_cast<float>(area.y + top),
+                         static_cast<float>(area.w - left - right),
+                         static_cast<float>(area.h - top - bottom));
 }
 
 // --- the loop ---------------------------------------------------------------------------------

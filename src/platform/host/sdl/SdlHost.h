@@ -53,10 +53,10 @@ class SdlHost final : public IHost, public IWindowServices {
   void setFullScreen(bool fullScreen) override;
   void setWindowPosition(int left, int top) override;
   SizeF screenSize() const override;
-  RectF usableArea() const override;
   void close() override { closeRequested_ = true; }
   void setBorderStyle(BorderStyle style) override;
   void setWindowState(WindowState state) override;
+  RectF usableArea() const override;
 
   // Back ends written beside this host plug in here (silent audio and no pads until then). They
   // must outlive the host's use of them.
