@@ -13,7 +13,8 @@ function(tarvik_module target dir)
   tarvik_warnings(${target})
 endfunction()
 
-# A GoogleTest executable made of every .cpp file of a test folder, registered with ctest.
+# A GoogleTest executable made of every .cpp file of a test folder, registered with ctest. Its
+# main (tests/support/TestMain.cpp) runs it with HOME in a fresh temporary folder.
 function(tarvik_test_suite target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -21,7 +22,7 @@ function(tarvik_test_suite target dir)
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARGN} test_main GTest::gtest GTest::gmock)
   tarvik_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

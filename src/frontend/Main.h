@@ -4,9 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frontend/GameIntro.h"
+#include "frontend/GameMenu.h"
+#include "frontend/HighScores.h"
 #include "levels/Containers.h"
 #include "levels/LevelTypes.h"
 #include "platform/core/Bitmap.h"
@@ -36,6 +40,93 @@ class TfMain : public platform::Form {
 
   // What the binding of the screen definition found: the handlers that no event names.
   platform::UiValidationReport rapportLiaisons;
+
+  // ---------------------------------------------------------------------------------------------
+  // Start-up and main window (frontend/MainWindow.cpp).
+
+  void FormCreate(platform::Object* Sender);
+  void FormShow(platform::Object* Sender);
+  void FormDestroy(platform::Object* Sender);
+  // Gives the labels below `parent` the interface font family, depth first.
+  void appliquerPolice(const std::string& famille, platform::Object* parent);
+  // Applies the menu's screen mode: full screen, or a window of the option's size fitted into
+  // the display's usable area and centred there; a malformed option changes nothing.
+  void appliquerResolution();
+  void libererListes();
+  void frmGameMenubtnQuitterClick(platform::Object* Sender);
+  // The on-screen keyboard of a touch screen: the menu makes room for it, then fills the window
+  // again.
+  void FormVirtualKeyboardShown(platform::Object* Sender, bool KeyboardVisible,
+                                const platform::RectF& Bounds);
+  void FormVirtualKeyboardHidden(platform::Object* Sender, bool KeyboardVisible,
+                                 const platform::RectF& Bounds);
+
+  // Where a window of the option's size goes; none for a malformed option.
+  struct TModeFenetre {
+    int largeur = 0, hauteur = 0, gauche = 0, haut = 0;
+    friend bool operator==(const TModeFenetre&, const TModeFenetre&) = default;
+  };
+  static std::optional<TModeFenetre> calculerFenetre(const std::string& resolution,
+                                                     const platform::RectF& zoneUtile);
+
+  TGameIntro* frmGameIntro = nullptr;
+  TGameMenu* frmGameMenu = nullptr;
+  platform::Layout* layClientDemo = nullptr;  // the "Demo" badge of the HUD
+  platform::Control* recDemo = nullptr;
+  float SCALE_INITIALE = 2.5f;         // the display scale at creation; never changed
+  int configJoypad = 0;                // button assignment step, -1 when none is in progress
+  std::string directionJoypad;         // the last direction word of the gamepad
+  std::string bSaut, bAction, bPause;  // the gamepad buttons for jump, action and pause
+
+  // ---------------------------------------------------------------------------------------------
+  // Stage switch (frontend/StageSwitch.cpp).
+
+  // The program's stages, in this order; one is shown at a time.
+  enum class TStage { intro, menu, map, jeu, history, howToPlay };
+
+  // Records the stage and shows its screen, with its music and set-up.
+  void afficherStage(TStage stage);
+  // The end of the intro: the menu, unless play was entered meanwhile (tools and tests that
+  // enter a level directly).
+  void frmGameIntroaniLibelleFinish(platform::Object* Sender);
+
+  TStage activeStage = TStage::intro;
+
+  // ---------------------------------------------------------------------------------------------
+  // High-score table (frontend/HighScoreTable.cpp).
+
+  // Records the game just lost; the row reaches the file at once.
+  void enregistrerHighScore();
+  // Fills the hall of fame with the seven best rows and fades it in.
+  void frmGameMenubtnHighScoreClick(platform::Object* Sender);
+
+  THighScores memHighScore;
+  std::string ficBDD;  // the high-score file in the saves folder
+
+  // ---------------------------------------------------------------------------------------------
+  // Main menu and options, and the pause menu's option icons (frontend/MainMenu.cpp).
+
+  void frmGameMenubtnPlayClick(platform::Object* Sender);
+  void frmGameMenubtnNewGameClick(platform::Object* Sender);
+  void frmGameMenubtnCancelPseudoClick(platform::Object* Sender);
+  void frmGameMenubtnQuitPlayClick(platform::Object* Sender);
+  void frmGameMenubtnAnnulerClick(platform::Object* Sender);
+  void frmGameMenubtnCreditClick(platform::Object* Sender);
+  void frmGameMenubtnOkCreditsClick(platform::Object* Sender);
+  void frmGameMenubtnOkHallOfFameClick(platform::Object* Sender);
+  void frmGameMenubtnOptionsClick(platform::Object* Sender);
+  // The options' OK: the file written (a message box when it cannot be), the control type, the
+  // screen mode.
+  void frmGameMenubtnOkOptionsClick(platform::Object* Sender);
+  void frmGameMenuaniApparitionMenuFinish(platform::Object* Sender);
+  void frmGameMenuaniLayPlayFinish(platform::Object* Sender);
+  void frmGameMenuaniLayCreditsFinish(platform::Object* Sender);
+  void frmGameMenuaniLayHallOfFameFinish(platform::Object* Sender);
+  void frmGameMenuaniLayOptionsFinish(platform::Object* Sender);
+  void imgMusicsClick(platform::Object* Sender);
+  void imgSoundClick(platform::Object* Sender);
+  void imgJoypadClick(platform::Object* Sender);
+  void imgFPSClick(platform::Object* Sender);
 
   // ---------------------------------------------------------------------------------------------
   // Components of the screen definition (owned by the window, never freed before it).
@@ -544,12 +635,8 @@ class TfMain : public platform::Form {
   void deplacerBonusBas();
   void genererBonusOr();
   void genererNuages();
-  void enregistrerHighScore();
 
   // ----- Play: level change (play/LevelChange.cpp) -----
-
-  // The program's stages, in this order; one is shown at a time.
-  enum class TStage { intro, menu, map, jeu, history, howToPlay };
 
   // A level target "level;column;row;plane": each field that is missing or not an integer
   // takes its default (-1, -1, 1); -1, -1 means the level's own start.
@@ -600,12 +687,12 @@ class TfMain : public platform::Form {
 
   // Fields and routines of the front end that play uses; the routines have the least body until
   // the front end is built (play/FrontEndStubs.cpp).
-  TStage activeStage = TStage::intro;
   std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
   std::string playerName;      // the current game's player; empty before a game is started
   bool isDemo = true;          // the edition flag: this build is the demo, and nothing clears it
   void sauvegarderPartie(const std::string& nom, bool demo);
-  void afficherStage(TStage stage);
+  // Moves the gamepad highlight to a focus code; with the keyboard only, it stays off.
+  void initialiserSelectionMenu(int code);
   // Shows the store with its title, welcome text and the player's wealth line.
   void afficherMagasin(const std::string& titre, const std::string& message,
                        const std::string& vousAvez);
@@ -664,6 +751,10 @@ class TfMain : public platform::Form {
   void placerCoucheMeteo();
 
  private:
+  // Steps of the stage switch, one per stage built so far (frontend/StageSwitch.cpp).
+  void afficherIntro();
+  void afficherMenu();
+
   // Steps of the level reader (levels/LevelReader.cpp).
   void lireDimensions(const platform::Json& niveau);
   void lireMeteo(const platform::Json& niveau);

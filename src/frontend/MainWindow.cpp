@@ -1,9 +1,63 @@
 // The main window's lifecycle: its creation from the screen definition "fmain" (every handler
-// offered by name, the definition loaded, every component bound to its field) and its end.
+// offered by name, the definition loaded, every component bound to its field), its creation,
+// show and destruction events, the screen mode, the font and the Quit button.
+#include <cmath>
+#include <cstdio>
+
+#include "frontend/GameFolders.h"
 #include "frontend/Main.h"
+#include "platform/core/Files.h"
+#include "platform/core/Rtl.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/UiLoader.h"
+#include "play/Sounds.h"
+
+using platform::Object;
 
 namespace {
+
+constexpr const char* kPoliceInterface = "Halden Future";
+constexpr float kScaleInitial = 2.5f;
+constexpr float kLargeurReference = 1920;  // full screen wider than this scales the play area up
+
+// The screens embedded in the window, registered for its definition.
+void enregistrerEcrans() {
+  auto& classes = platform::UiClassRegistry::instance();
+  classes.registerFrameClass<TGameIntro>("TGameIntro");
+  classes.registerFrameClass<TGameMenu>("TGameMenu");
+}
+
+// The handlers of the front end: the window's life, the stage switch, the menu's buttons and
+// panels, the hall of fame and the pause menu's option icons.
+void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
+  b.handler("FormCreate", &TfMain::FormCreate);
+  b.handler("FormShow", &TfMain::FormShow);
+  b.handler("FormDestroy", &TfMain::FormDestroy);
+  b.handler("FormVirtualKeyboardShown", &TfMain::FormVirtualKeyboardShown);
+  b.handler("FormVirtualKeyboardHidden", &TfMain::FormVirtualKeyboardHidden);
+  b.handler("frmGameIntroaniLibelleFinish", &TfMain::frmGameIntroaniLibelleFinish);
+  b.handler("frmGameMenubtnPlayClick", &TfMain::frmGameMenubtnPlayClick);
+  b.handler("frmGameMenubtnNewGameClick", &TfMain::frmGameMenubtnNewGameClick);
+  b.handler("frmGameMenubtnCancelPseudoClick", &TfMain::frmGameMenubtnCancelPseudoClick);
+  b.handler("frmGameMenubtnQuitPlayClick", &TfMain::frmGameMenubtnQuitPlayClick);
+  b.handler("frmGameMenubtnAnnulerClick", &TfMain::frmGameMenubtnAnnulerClick);
+  b.handler("frmGameMenubtnCreditClick", &TfMain::frmGameMenubtnCreditClick);
+  b.handler("frmGameMenubtnOkCreditsClick", &TfMain::frmGameMenubtnOkCreditsClick);
+  b.handler("frmGameMenubtnHighScoreClick", &TfMain::frmGameMenubtnHighScoreClick);
+  b.handler("frmGameMenubtnOkHallOfFameClick", &TfMain::frmGameMenubtnOkHallOfFameClick);
+  b.handler("frmGameMenubtnOptionsClick", &TfMain::frmGameMenubtnOptionsClick);
+  b.handler("frmGameMenubtnOkOptionsClick", &TfMain::frmGameMenubtnOkOptionsClick);
+  b.handler("frmGameMenubtnQuitterClick", &TfMain::frmGameMenubtnQuitterClick);
+  b.handler("frmGameMenuaniApparitionMenuFinish", &TfMain::frmGameMenuaniApparitionMenuFinish);
+  b.handler("frmGameMenuaniLayPlayFinish", &TfMain::frmGameMenuaniLayPlayFinish);
+  b.handler("frmGameMenuaniLayCreditsFinish", &TfMain::frmGameMenuaniLayCreditsFinish);
+  b.handler("frmGameMenuaniLayHallOfFameFinish", &TfMain::frmGameMenuaniLayHallOfFameFinish);
+  b.handler("frmGameMenuaniLayOptionsFinish", &TfMain::frmGameMenuaniLayOptionsFinish);
+  b.handler("imgMusicsClick", &TfMain::imgMusicsClick);
+  b.handler("imgSoundClick", &TfMain::imgSoundClick);
+  b.handler("imgJoypadClick", &TfMain::imgJoypadClick);
+  b.handler("imgFPSClick", &TfMain::imgFPSClick);
+}
 
 // The window's handlers, under the names its screen definition binds them by.
 void enregistrerGestionnaires(platform::UiBinder& b) {
@@ -120,6 +174,8 @@ void lierHUD(TfMain& f, const platform::UiBinder& b) {
   b.field(f.lblNbPoints, "lblNbPoints");
   b.field(f.lblNbBonus, "lblNbBonus");
   b.field(f.lblFPS, "lblFPS");
+  b.field(f.layClientDemo, "layClientDemo");
+  b.field(f.recDemo, "recDemo");
 }
 
 // The on-screen controls, the pause menu and the overlays: explosion, pick-up sparkle, bonus
@@ -202,9 +258,13 @@ void lierMinuteursEtMedias(TfMain& f, const platform::UiBinder& b) {
 }  // namespace
 
 TfMain::TfMain() : platform::Form(nullptr) {
+  enregistrerEcrans();
   platform::UiBinder b(*this);
   enregistrerGestionnaires(b);
+  enregistrerGestionnairesAccueil(b);
   b.load("fmain");
+  b.field(frmGameIntro, "frmGameIntro");
+  b.field(frmGameMenu, "frmGameMenu");
   lierZoneJeu(*this, b);
   lierHUD(*this, b);
   lierCommandesEtPanneaux(*this, b);
@@ -217,4 +277,117 @@ TfMain::TfMain() : platform::Form(nullptr) {
 // there; with no level loaded the containers are simply found empty.
 TfMain::~TfMain() {
   initialiserConteneurs();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation, show and destruction
+
+void TfMain::FormCreate(Object* /*Sender*/) {
+  isDemo = true;
+  presenceBaril = false;
+  BarilExplosionEnCours = false;
+  directionJoypad.clear();
+  meteoBack = false;
+  layClientDemo->setVisible(isDemo);
+  configJoypad = -1;
+  recDemo->setVisible(true);
+  lblFPS->setVisible(true);
+  layBonus->setVisible(false);
+  setFullScreen(false);
+  imgJoypad->setVisible(true);
+  layIHMMobile->setVisible(false);
+  layZoneJeu->setVisible(false);
+  initialiserEnergie();
+  layZoneJeu->hitTest = false;
+  SCALE = kScaleInitial;
+  SCALE_INITIALE = SCALE;
+  ficBDD = platform::joinPath(dossiers::getCheminSauvegardes(), "highscores.gdb");
+  memHighScore.charger(ficBDD);
+}
+
+void TfMain::FormShow(Object* /*Sender*/) {
+  appliquerPolice(kPoliceInterface, this);
+  afficherStage(TStage::intro);
+}
+
+// The level's lists always go, bonus stage or not: each object is freed exactly once by its
+// owner, so nothing is left for a second pass.
+void TfMain::FormDestroy(Object* /*Sender*/) {
+  flocons.reset();
+  libererListes();
+  memHighScore.enregistrer();
+}
+
+void TfMain::appliquerPolice(const std::string& famille, Object* parent) {
+  for (Object* enfant : parent->children()) {
+    if (auto* label = dynamic_cast<platform::Label*>(enfant)) label->textSettings.family = famille;
+    if (auto* groupe = dynamic_cast<platform::GroupBox*>(enfant))
+      groupe->textSettings.family = famille;
+    if (!enfant->children().empty()) appliquerPolice(famille, enfant);
+  }
+}
+
+// The layers emptied, then every element list and the bonus stage's gold items, clouds and
+// parallax layers, each freed by its one owner.
+void TfMain::libererListes() {
+  initialiserConteneurs();
+  viderListesDuMonde();
+  nettoyerBonus();
+}
+
+void TfMain::frmGameMenubtnQuitterClick(Object* /*Sender*/) {
+  if (sons) jouerSon(frmGameMenu->mpClic, 0.9f);
+  if (platform::Application* app = platform::Application::current()) app->close();
+}
+
+void TfMain::FormVirtualKeyboardShown(Object* /*Sender*/, bool /*KeyboardVisible*/,
+                                      const platform::RectF& Bounds) {
+  frmGameMenu->setAlign(platform::Align::Top);
+  frmGameMenu->setHeight(frmGameMenu->height() - Bounds.height());
+}
+
+void TfMain::FormVirtualKeyboardHidden(Object* /*Sender*/, bool /*KeyboardVisible*/,
+                                       const platform::RectF& /*Bounds*/) {
+  frmGameMenu->setAlign(platform::Align::Client);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen mode
+
+std::optional<TfMain::TModeFenetre> TfMain::calculerFenetre(const std::string& resolution,
+                                                            const platform::RectF& zoneUtile) {
+  const auto x = resolution.find('x');
+  int largeur = 0, hauteur = 0;
+  if (x == std::string::npos || !platform::tryStrToInt(resolution.substr(0, x), largeur) ||
+      !platform::tryStrToInt(resolution.substr(x + 1), hauteur) || largeur <= 0 || hauteur <= 0) {
+    return std::nullopt;
+  }
+  // A window larger than the usable area keeps its proportions and shrinks to fit in it.
+  const float reduction =
+      std::min({1.0f, zoneUtile.width() / largeur, zoneUtile.height() / hauteur});
+  TModeFenetre m;
+  m.largeur = static_cast<int>(std::floor(largeur * reduction));
+  m.hauteur = static_cast<int>(std::floor(hauteur * reduction));
+  m.gauche = static_cast<int>(zoneUtile.left +
+                              platform::roundHalfEven((zoneUtile.width() - m.largeur) * 0.5));
+  m.haut = static_cast<int>(zoneUtile.top +
+                            platform::roundHalfEven((zoneUtile.height() - m.hauteur) * 0.5));
+  return m;
+}
+
+void TfMain::appliquerResolution() {
+  const std::string r = frmGameMenu->resolution;
+  if (platform::lowerCase(r) == "full screen") {
+    setFullScreen(true);
+    if (width() > kLargeurReference) SCALE = SCALE_INITIALE * width() / kLargeurReference;
+    return;
+  }
+  const auto mode = calculerFenetre(r, window().usableArea());
+  if (!mode) return;  // a damaged option: the window stays as it is
+  SCALE = kScaleInitial;
+  setFullScreen(false);
+  setBorderStyle(platform::BorderStyle::Single);
+  setWindowState(platform::WindowState::Normal);
+  setClientSize(static_cast<float>(mode->largeur), static_cast<float>(mode->hauteur));
+  window().setWindowPosition(mode->gauche, mode->haut);
 }

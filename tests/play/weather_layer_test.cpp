@@ -45,6 +45,7 @@ class CoucheMeteoTest : public GameTest {
     creerFenetre(true);
     fenetre->setSize(1000, 576);
     app->show(*fenetre);
+    fenetre->layZoneJeu->setVisible(true);  // play entered directly: the play area shows
   }
 
   void lire(const std::string& meteo) {

@@ -6,7 +6,7 @@ const std::vector<FamilyEntry>& families() {
   static const std::vector<FamilyEntry> kFamilies{
       {"hero", heroPictures},       {"effects", effectPictures}, {"interface", interfacePictures},
       {"items", itemPictures},      {"forest", forestPictures},  {"hud", hudPictures},
-      {"village", villagePictures}, {"jungle", junglePictures},
+      {"village", villagePictures}, {"jungle", junglePictures},  {"frontend", frontEndPictures},
   };
   return kFamilies;
 }

@@ -29,6 +29,7 @@ Family interfacePictures();
 Family forestPictures();
 Family junglePictures();
 Family hudPictures();
+Family frontEndPictures();
 Family villagePictures();
 
 // The village's console, drawn at any size from one design (in the level, as the bonus

@@ -106,6 +106,10 @@ bool parse(int argc, char** argv, Options& o) {
 void enterLevel(platform::Application& app, TfMain& window, const Options& o, int width,
                 int height) {
   app.show(window);
+  // Straight into play: the intro and its music make way, the FPS label follows its option.
+  window.frmGameIntro->setVisible(false);
+  window.frmGameIntro->MediaPlayerMusique->stop();
+  window.lblFPS->setVisible(window.showFPS);
   window.setClientSize(static_cast<float>(width), static_cast<float>(height));
   window.layZoneJeu->setVisible(true);
   window.difficulte = o.difficulty;

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// One frame's length: every host draws (and the headless one steps) at most 60 frames a second.
+inline constexpr double kFrameMs = 1000.0 / 60.0;
+
 class IHost {
  public:
   virtual ~IHost() = default;

@@ -49,7 +49,7 @@ class HeadlessHost final : public IHost {
   // Frames run so far.
   long frameCount() const { return frames_; }
 
-  static constexpr double frameMs = 1000.0 / 60.0;
+  static constexpr double frameMs = kFrameMs;
 
  private:
   void runFrame(Application& app);

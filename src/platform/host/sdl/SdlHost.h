@@ -87,8 +87,6 @@ class SdlHost final : public IHost, public IWindowServices {
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 
-  static constexpr double kFrameMs = 1000.0 / 60.0;
-
  private:
   void drawScene(Application& app);
   void dispatchWindowEvent(Application& app, const SDL_WindowEvent& event);

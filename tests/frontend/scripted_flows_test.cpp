@@ -1,0 +1,172 @@
+// Whole flows through the game's real start-up, driven by the development tool's step scripts
+// over the headless host, with snapshots checked for a few pixel facts: start-up to the menu,
+// options kept across two starts, a game over reaching the hall of fame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "GameScript.h"
+#include "frontend/HomeFolder.h"
+#include "frontend/Main.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/render/Snapshot.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/UiLoader.h"
+
+namespace {
+
+// One run of the game: its window shown over a headless host, as the program starts it.
+struct Partie {
+  Partie() {
+    app.show(*fenetre);
+    driver = {[this](double ms) { host.advance(app, ms); },
+              [this]() -> const std::vector<std::string>& { return host.messages(); }};
+  }
+  ~Partie() {
+    if (!app.closed()) app.close();
+  }
+  bool jouer(const std::string& script) {
+    playgame::ScriptRunner runner(app, *fenetre, driver, "");
+    return runner.run(playgame::parseSteps(script));
+  }
+  platform::Bitmap photo() {
+    auto image = platform::render::snapshotBitmap(*fenetre, static_cast<int>(fenetre->width()),
+                                                  static_cast<int>(fenetre->height()));
+    EXPECT_TRUE(image.has_value());
+    return image ? *image : platform::Bitmap();
+  }
+
+  platform::HeadlessHost host;
+  platform::Application app{host};
+  std::unique_ptr<TfMain> fenetre = std::make_unique<TfMain>();
+  playgame::Driver driver;
+};
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb rgb(platform::AlphaColor c) {
+  return {static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+          static_cast<int>(c & 0xFF)};
+}
+
+// How many pixels of the control's area on the picture pass the test.
+int compter(const platform::Bitmap& photo, const platform::Control& zone,
+            const std::function<bool(Rgb)>& test) {
+  const platform::PointF a = zone.localToAbsolute({0, 0});
+  const platform::PointF b = zone.localToAbsolute({zone.width(), zone.height()});
+  int n = 0;
+  for (int y = std::max(0, int(a.y)); y < std::min(photo.height(), int(b.y)); ++y)
+    for (int x = std::max(0, int(a.x)); x < std::min(photo.width(), int(b.x)); ++x)
+      n += test(rgb(photo.pixel(x, y))) ? 1 : 0;
+  return n;
+}
+
+bool orange(Rgb c) {
+  return c.r > 200 && c.g > 80 && c.g < 200 && c.b < 100;
+}
+bool gris_clair(Rgb c) {
+  return c.r > 150 && std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 25;
+}
+
+TEST(ScriptedFlows, StartUpReachesTheMenuWithItsTitleSpheresAndButtons) {
+  HomeFolder home;
+  Partie p;
+  ASSERT_TRUE(p.jouer("wait:17000"));
+  TGameMenu& menu = *p.fenetre->frmGameMenu;
+  EXPECT_EQ(p.fenetre->activeStage, TfMain::TStage::menu);
+  const platform::Bitmap photo = p.photo();
+  EXPECT_GT(compter(photo, *menu.imgTitre, orange), 2000) << "the title shows";
+  EXPECT_GT(compter(photo, *menu.Viewport3D1, gris_clair), 20000) << "the lit spheres show";
+  EXPECT_GT(compter(photo, *menu.btnPlay, [](Rgb c) { return c.b > 140 && c.r < 90; }), 10000)
+      << "the buttons show";
+}
+
+TEST(ScriptedFlows, OptionsAreWrittenAndShownAgainAtTheNextStart) {
+  HomeFolder home;
+  {
+    Partie p;
+    ASSERT_TRUE(
+        p.jouer("wait:17000;click:frmGameMenu.btnOptions;wait:500;click:frmGameMenu.btnVieSuiv;"
+                "click:frmGameMenu.btnVieSuiv;click:frmGameMenu.btnMusicNext;"
+                "click:frmGameMenu.btnFullScreenPrevious;click:frmGameMenu.btnFullScreenPrevious;"
+                "click:frmGameMenu.btnFullScreenPrevious;click:frmGameMenu.btnOkOptions"));
+    EXPECT_FALSE(p.fenetre->frmGameMenu->layOptions->visible());
+  }
+  const std::string fichier = HomeFolder::read(home.tarvik("config/config.dat"));
+  EXPECT_NE(fichier.find("\nlife=5\n"), std::string::npos) << fichier;
+  EXPECT_NE(fichier.find("\nmusics=0\n"), std::string::npos) << fichier;
+  EXPECT_NE(fichier.find("\nfullscreen=1280x720\n"), std::string::npos) << fichier;
+
+  Partie second;
+  ASSERT_TRUE(second.jouer("wait:17000;click:frmGameMenu.btnOptions;wait:500"));
+  TGameMenu& menu = *second.fenetre->frmGameMenu;
+  EXPECT_EQ(menu.lblVieValeur->text(), "5");
+  EXPECT_EQ(menu.lblMusicValeur->text(), "OFF");
+  EXPECT_EQ(menu.lblFullscreenValeur->text(), "1280x720");
+  EXPECT_EQ(second.fenetre->width(), 1280);
+  EXPECT_FALSE(menu.mpMusique->state() == platform::MediaState::Playing);
+  const platform::Bitmap photo = second.photo();
+  EXPECT_GT(compter(photo, *menu.layOptions, [](Rgb c) { return c.b > c.r + 20 && c.b < 110; }),
+            100000)
+      << "the options panel shows";
+}
+
+TEST(ScriptedFlows, GameOverLeavesARowInTheHallOfFame) {
+  HomeFolder home;
+  Partie p;
+  TfMain& f = *p.fenetre;
+  f.layZoneJeu->setVisible(true);  // play entered directly, as the level tool does
+  f.playerName = "NADIA";
+  f.nbPoints = 4321;
+  f.difficulte = TDifficulte::normal;
+  f.finDePartie();
+  EXPECT_TRUE(std::filesystem::exists(home.tarvik("saves/highscores.gdb")));
+  ASSERT_TRUE(
+      p.jouer("click:fMain.btnBackToMenu;wait:17000;click:frmGameMenu.btnHighScore;wait:600"));
+  EXPECT_EQ(f.activeStage, TfMain::TStage::menu);
+  auto libelle = [&](const char* nom) {
+    return dynamic_cast<platform::Label*>(platform::findInScope(*f.frmGameMenu, nom))->text();
+  };
+  EXPECT_EQ(libelle("lblNom1"), "NADIA");
+  EXPECT_EQ(libelle("lblScore1"), "4321 pts");
+  EXPECT_EQ(libelle("lblDifficulte1"), "Normal");
+  const platform::Bitmap photo = p.photo();
+  EXPECT_GT(compter(photo, *f.frmGameMenu->layHallOfFame,
+                    [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }),
+            200)
+      << "the row's white text shows";
+}
+
+TEST(ScriptedFlows, UnexpectedMessageBoxFailsAndAnExpectedOnePasses) {
+  HomeFolder home;
+  HomeFolder::write(home.tarvik("config"), "a file");  // the options cannot be saved
+  {
+    Partie p;
+    EXPECT_FALSE(
+        p.jouer("wait:17000;click:frmGameMenu.btnOptions;wait:500;"
+                "click:frmGameMenu.btnOkOptions"));
+  }
+  Partie q;
+  EXPECT_TRUE(
+      q.jouer("wait:17000;click:frmGameMenu.btnOptions;wait:500;"
+              "expect:could not be saved;click:frmGameMenu.btnOkOptions"));
+}
+
+TEST(GameScript, StepsBySemicolonOrLineAndFaultyStepsNamed) {
+  const auto steps = playgame::parseSteps(
+      "wait:100;click:frmGameMenu.btnPlay\n# a comment\n"
+      " type:a;key:Enter \nexpect:could not;snap:x");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[1].kind, "click");
+  EXPECT_EQ(steps[1].value, "frmGameMenu.btnPlay");
+  EXPECT_EQ(steps[2].value, "a");  // ";" always separates steps
+  EXPECT_EQ(steps[3].kind, "key");
+  EXPECT_EQ(steps[3].value, "Enter");
+  for (const char* faux : {"wait:", "wait:-5", "wait:abc", "jump:1", "click"}) {
+    EXPECT_THROW(playgame::parseSteps(faux), std::invalid_argument) << faux;
+  }
+}
+
+}  // namespace
