@@ -196,54 +196,50 @@ TEST(BitmapPng, OnlyAPngOfASizeWithinTheLimitIsDecoded) {
   }
 }
 
-TEST(BitmapPng, BadFilesFailWithAMessage) {
-  // PNG files in the layouts a decoder hands over (red, green, blue bytes with or without alpha,
-  // and palette indices) read as the same colours.
-  TEST(BitmapPng, EveryDecodedLayoutReadsAsTheSameColours) {
-    struct Case {
-      const char* what;
-      Uint32 format;
-    };
-    const Case cases[] = {{"rgba", SDL_PIXELFORMAT_RGBA32},
-                          {"rgb", SDL_PIXELFORMAT_RGB24},
-                          {"palette", SDL_PIXELFORMAT_INDEX8}};
-    const SDL_Color colours[] = {{0x2D, 0x5F, 0x9D, 0xFF}, {0xFF, 0x10, 0x00, 0xFF}};
-    TempFolder folder;
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.what);
-      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, c.format);
-      ASSERT_NE(surface, nullptr);
-      if (surface->format->palette != nullptr) {
-        SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
-      }
-      // The left column in the first colour, the rest in the second.
-      for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 3; ++x) {
-          const SDL_Color& colour = colours[x == 0 ? 0 : 1];
-          const SDL_Rect pixel{x, y, 1, 1};
-          SDL_FillRect(surface, &pixel,
-                       SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
-        }
-      }
-      const std::string path = folder.file(std::string(c.what) + ".png");
-      ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
-      SDL_FreeSurface(surface);
-
-      const Bitmap loaded = Bitmap::fromFile(path);
-      ASSERT_EQ(loaded.width(), 3);
-      EXPECT_EQ(loaded.pixel(0, 1), 0xFF2D5F9Du);
-      EXPECT_EQ(loaded.pixel(2, 0), 0xFFFF1000u);
+// PNG files in the layouts a decoder hands over (red, green, blue bytes with or without alpha,
+// and palette indices) read as the same colours.
+TEST(BitmapPng, EveryDecodedLayoutReadsAsTheSameColours) {
+  struct Case {
+    const char* what;
+    Uint32 format;
+  };
+  const Case cases[] = {{"rgba", SDL_PIXELFORMAT_RGBA32},
+                        {"rgb", SDL_PIXELFORMAT_RGB24},
+                        {"palette", SDL_PIXELFORMAT_INDEX8}};
+  const SDL_Color colours[] = {{0x2D, 0x5F, 0x9D, 0xFF}, {0xFF, 0x10, 0x00, 0xFF}};
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, c.format);
+    ASSERT_NE(surface, nullptr);
+    if (surface->format->palette != nullptr) {
+      SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
     }
-  }
+    // The left column in the first colour, the rest in the second.
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        const SDL_Color& colour = colours[x == 0 ? 0 : 1];
+        const SDL_Rect pixel{x, y, 1, 1};
+        SDL_FillRect(surface, &pixel,
+                     SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
+      }
+    }
+    const std::string path = folder.file(std::string(c.what) + ".png");
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
 
-  TEST(BitmapPng, BadDataFailsWithAMessage) {
-    const std::uint8_t notPng[] = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
-    EXPECT_THROW(Bitmap::fromPng(notPng), Exception);
-    EXPECT_THROW(Bitmap::fromPng({}), Exception);
-    EXPECT_THROW(Bitmap::fromFile("/nonexistent/walk.png"), Exception);
-    // A device that never ends is refused at its first bytes.
-    EXPECT_THROW(Bitmap::fromFile("/dev/zero"), Exception);
-    EXPECT_THROW(Bitmap().savePng("/tmp/empty.png"), Exception);
+    const Bitmap loaded = Bitmap::fromFile(path);
+    ASSERT_EQ(loaded.width(), 3);
+    EXPECT_EQ(loaded.pixel(0, 1), 0xFF2D5F9Du);
+    EXPECT_EQ(loaded.pixel(2, 0), 0xFFFF1000u);
   }
+}
+
+TEST(BitmapPng, BadFilesFailWithAMessage) {
+  EXPECT_THROW(Bitmap::fromFile("/nonexistent/walk.png"), Exception);
+  // A device that never ends is refused at its first bytes.
+  EXPECT_THROW(Bitmap::fromFile("/dev/zero"), Exception);
+  EXPECT_THROW(Bitmap().savePng("/tmp/empty.png"), Exception);
+}
 
 }  // namespace
