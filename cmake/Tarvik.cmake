@@ -1,5 +1,24 @@
 # Shared build helpers.
 
+# The checks of a sanitized build: AddressSanitizer and UndefinedBehaviorSanitizer, stopping at
+# the first finding. The fuzz build adds libFuzzer's instrumentation to the same flags.
+set(TARVIK_SANITIZER_COMPILE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+                                   -fno-sanitize-recover=undefined)
+set(TARVIK_SANITIZER_LINK_FLAGS -fsanitize=address,undefined)
+
+# Every target of the calling folder and below gets the sanitizer checks.
+macro(tarvik_sanitize_folder)
+  add_compile_options(${TARVIK_SANITIZER_COMPILE_FLAGS})
+  add_link_options(${TARVIK_SANITIZER_LINK_FLAGS})
+endmacro()
+
+# One target built with the checks although its folder is not (a tool's code tested in a
+# sanitized build); whoever links it links the runtime too.
+function(tarvik_sanitize_target target)
+  target_compile_options(${target} PRIVATE ${TARVIK_SANITIZER_COMPILE_FLAGS})
+  target_link_options(${target} INTERFACE ${TARVIK_SANITIZER_LINK_FLAGS})
+endfunction()
+
 # Warnings as errors for our own code.
 function(tarvik_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)

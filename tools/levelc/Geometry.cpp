@@ -153,8 +153,9 @@ art::TileKind tileOf(const Grid& g, int row, int column) {
     case Cell::SlopeDown:
       return TileKind::SlopeDown;
     case Cell::Plank: {
-      const bool first = g.at(row, column - 1) != Cell::Plank;
-      const bool last = g.at(row, column + 1) != Cell::Plank;
+      // A run of planks ends where the air begins; against a wall or the ground it runs flush.
+      const bool first = g.at(row, column - 1) == Cell::Empty;
+      const bool last = g.at(row, column + 1) == Cell::Empty;
       if (first && !last) return TileKind::PlankLeft;
       if (last && !first) return TileKind::PlankRight;
       return TileKind::PlankMiddle;
