@@ -104,9 +104,13 @@ TEST_F(JsonRead, IteratesAnArrayOfObjects) {
 
 TEST(JsonParse, SyntaxErrorsAndNonObjectRootsFailNamingTheSource) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "syntax error"},          {"{\"a\": [1, 2", "line 1, column 12: syntax error"},
-      {"{\"a\": }", "syntax error"}, {"[1, 2]", "its root is array"},
-      {"42", "its root is number"},  {"{} trailing", "syntax error"},
+      {"", "syntax error"},
+      {"{\"a\": [1, 2", "line 1, column 12: syntax error"},
+      {"{\"a\": }", "syntax error"},
+      {"[1, 2]", "its root is array"},
+      {"42", "its root is number"},
+      {"{} trailing", "syntax error"},
+      {"{\"gravity\": 7.7E04794655863498117405}", "number overflow"},
   };
   for (const auto& [text, reason] : cases) {
     try {

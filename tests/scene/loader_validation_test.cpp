@@ -143,12 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoaderRejects, ADefinitionThatIsNotJson) {
   TfCheck form;
   UiBinder binder(form);
-  registerResource("ui_broken", "{ \"class\": ");
-  try {
-    binder.load("broken");
-    FAIL() << "loaded a broken definition";
-  } catch (const UiLoadError& error) {
-    EXPECT_THAT(error.what(), StartsWith("ui_broken: not valid JSON"));
+  // Cut short, or holding a number beyond a double's range.
+  for (const char* text :
+       {"{ \"class\": ", R"({ "class": "TfCheck", "props": { "Width": 7.7E99999 } })"}) {
+    registerResource("ui_broken", text);
+    try {
+      binder.load("broken");
+      ADD_FAILURE() << "loaded a broken definition: " << text;
+    } catch (const UiLoadError& error) {
+      EXPECT_THAT(error.what(), StartsWith("ui_broken: not valid JSON"));
+    }
   }
   EXPECT_THROW(binder.load("never_written"), ResourceNotFound);
   clearRegisteredResources();

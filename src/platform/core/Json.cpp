@@ -47,7 +47,7 @@ Json parseObject(std::string_view text, const std::string& source) {
   Json document;
   try {
     document = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a syntax error, a number beyond a double
     // The reader's own text without its "[json.exception.parse_error.101] " tag.
     const std::string_view what = error.what();
     const std::size_t tag = what.find("] ");

@@ -290,7 +290,7 @@ void UiBinder::load(const std::string& screenName) {
   UiValue definition;
   try {
     definition = UiValue::parse(text);
-  } catch (const UiValue::parse_error& error) {
+  } catch (const UiValue::exception& error) {  // a syntax error, a number beyond a double
     throw UiLoadError(resource + ": not valid JSON (" + error.what() + ")");
   }
   loadDefinition(definition, resource);
