@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Application.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "BusyLevel.h"
-#include "KeyScript.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextEngine.h"
+#include "playlevel/KeyScript.h"
 
 namespace {
 

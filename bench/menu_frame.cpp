@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextEngine.h"

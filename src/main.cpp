@@ -1,6 +1,6 @@
 // Tarvik: the game's entry point. The main window is created, shown on the intro and run until
 // it closes; the command line changes nothing.
-#include "frontend/Main.h"
+#include "Main.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,5 +1,5 @@
 // The high-score table of the main window: the row of each game over and the hall of fame.
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/UiLoader.h"
 #include "play/Sounds.h"

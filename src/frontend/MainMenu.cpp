@@ -1,6 +1,6 @@
 // The main window's handlers of the menu's buttons and panels, and the pause menu's option
 // icons.
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/Errors.h"
 #include "platform/scene/Application.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Main.h"
 #include "frontend/GameFolders.h"
-#include "frontend/Main.h"
 #include "platform/core/Files.h"
 #include "platform/core/Rtl.h"
 #include "platform/scene/Application.h"

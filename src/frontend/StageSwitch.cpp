@@ -1,6 +1,6 @@
 // The stage switch: one routine records the stage and shows its screen with its music and its
 // set-up; the intro's end leads to the menu.
-#include "frontend/Main.h"
+#include "Main.h"
 #include "play/Sounds.h"
 
 using platform::Object;

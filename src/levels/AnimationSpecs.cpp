@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "levels/Images.h"
 #include "levels/SceneObjects.h"
 #include "platform/core/Random.h"

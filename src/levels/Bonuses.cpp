@@ -1,6 +1,6 @@
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "levels/SceneObjects.h"
 #include "platform/core/Rtl.h"
 

@@ -1,6 +1,6 @@
 #include "levels/Containers.h"
 
-#include "frontend/Main.h"
+#include "Main.h"
 
 using platform::Object;
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "levels/SceneObjects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rtl.h"

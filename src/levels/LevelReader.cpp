@@ -1,6 +1,6 @@
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "levels/Images.h"
 #include "levels/LevelLimits.h"
 #include "levels/SceneObjects.h"

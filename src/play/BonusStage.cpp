@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "levels/Images.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Random.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/Rtl.h"
 #include "play/Sounds.h"
 

@@ -2,7 +2,7 @@
 // over, the kill of an enemy, the freeze of a struck enemy and the bonus particle.
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Rtl.h"
 #include "play/Sounds.h"

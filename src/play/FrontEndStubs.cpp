@@ -1,6 +1,6 @@
 // The front-end routines that play calls, with the least body until the front end is built.
 // Delete each one when its screen or file exists.
-#include "frontend/Main.h"
+#include "Main.h"
 
 // The save file.
 void TfMain::sauvegarderPartie(const std::string& /*nom*/, bool /*demo*/) {}

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/DateTime.h"
 #include "play/Sounds.h"
 

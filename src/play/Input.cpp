@@ -3,7 +3,7 @@
 // chooses his idle pose; a quick second press toward the facing side lets the great boots run.
 #include <cstdint>
 
-#include "frontend/Main.h"
+#include "Main.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Rtl.h"
 #include "platform/scene/Application.h"

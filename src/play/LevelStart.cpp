@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/DateTime.h"
 #include "play/Sounds.h"
 

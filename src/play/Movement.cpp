@@ -1,6 +1,6 @@
 // Hero movement: the per-tick input step turns the input flags into walking, running, jumps,
 // crouching, looking up and sword attacks, and keeps the hero animation on the matching strip.
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/scene/Application.h"
 #include "play/Sounds.h"
 

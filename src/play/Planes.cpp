@@ -1,6 +1,6 @@
 // The front and the back plane: the hero's jumps and switches between them, the fade of the
 // front plane while he is behind it, and the stacking put in order when a fade ends.
-#include "frontend/Main.h"
+#include "Main.h"
 #include "play/Sounds.h"
 
 using platform::Layout;

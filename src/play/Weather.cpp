@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "levels/Images.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rtl.h"

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "HeroRig.h"
-#include "Picture.h"
-#include "Png.h"
+#include "artgen/HeroRig.h"
+#include "artgen/Picture.h"
+#include "artlib/Png.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <set>
 #include <string>
 
-#include "Effects.h"
-#include "Picture.h"
-#include "Png.h"
-#include "Tiles.h"
+#include "artgen/Picture.h"
+#include "artlib/Effects.h"
+#include "artlib/Png.h"
+#include "artlib/Tiles.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Jungle.h"
-#include "Picture.h"
-#include "Tiles.h"
+#include "artgen/Jungle.h"
+#include "artgen/Picture.h"
+#include "artlib/Tiles.h"
 #include "platform/core/Resources.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "Compiler.h"
-#include "Geometry.h"
-#include "LevelSource.h"
-#include "Pictures.h"
-#include "Validate.h"
 #include "core/TempFolder.h"
+#include "levelc/Compiler.h"
+#include "levelc/Geometry.h"
+#include "levelc/LevelSource.h"
+#include "levelc/Pictures.h"
+#include "levelc/Validate.h"
 
 namespace {
 

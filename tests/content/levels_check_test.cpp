@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Validate.h"
-#include "frontend/Main.h"
+#include "Main.h"
+#include "levelc/Validate.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "KeyScript.h"
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Input.h"
+#include "playlevel/KeyScript.h"
 
 namespace {
 

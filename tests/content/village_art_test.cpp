@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Picture.h"
+#include "artgen/Picture.h"
 
 namespace {
 

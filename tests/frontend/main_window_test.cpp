@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "Main.h"
 #include "frontend/HomeFolder.h"
-#include "frontend/Main.h"
 #include "frontend/WebLinks.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Locale.h"

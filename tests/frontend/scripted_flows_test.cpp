@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "GameScript.h"
+#include "Main.h"
 #include "frontend/HomeFolder.h"
-#include "frontend/Main.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/render/Snapshot.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/UiLoader.h"
+#include "playgame/GameScript.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"

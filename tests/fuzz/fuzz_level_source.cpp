@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "Compiler.h"
-#include "LevelSource.h"
-#include "Pictures.h"
-#include "Validate.h"
+#include "levelc/Compiler.h"
+#include "levelc/LevelSource.h"
+#include "levelc/Pictures.h"
+#include "levelc/Validate.h"
 
 namespace {
 

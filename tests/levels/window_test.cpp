@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Application.h"
 

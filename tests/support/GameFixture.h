@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Application.h"
 #include "support/LevelBuilder.h"

@@ -1,10 +1,10 @@
-#include "Draw.h"
+#include "artgen/Draw.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "Png.h"
+#include "artlib/Png.h"
 
 namespace artgen {
 

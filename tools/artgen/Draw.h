@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "Canvas.h"
-#include "Effects.h"
-#include "Palette.h"
-#include "Picture.h"
-#include "Shapes.h"
+#include "artgen/Picture.h"
+#include "artlib/Canvas.h"
+#include "artlib/Effects.h"
+#include "artlib/Palette.h"
+#include "artlib/Shapes.h"
 
 namespace artgen {
 

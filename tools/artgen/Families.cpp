@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "artgen/Picture.h"
 
 namespace artgen {
 

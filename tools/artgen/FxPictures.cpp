@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "Draw.h"
-#include "Picture.h"
-#include "Png.h"
+#include "artgen/Draw.h"
+#include "artgen/Picture.h"
+#include "artlib/Png.h"
 
 namespace artgen {
 

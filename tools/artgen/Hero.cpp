@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Effects.h"
-#include "HeroRig.h"
-#include "Palette.h"
-#include "Picture.h"
-#include "Png.h"
+#include "artgen/HeroRig.h"
+#include "artgen/Picture.h"
+#include "artlib/Effects.h"
+#include "artlib/Palette.h"
+#include "artlib/Png.h"
 
 namespace artgen {
 

@@ -1,12 +1,12 @@
-#include "HeroRig.h"
+#include "artgen/HeroRig.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "Effects.h"
-#include "Palette.h"
+#include "artlib/Effects.h"
+#include "artlib/Palette.h"
 
 namespace artgen {
 

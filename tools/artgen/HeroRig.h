@@ -4,8 +4,8 @@
 // left-facing frames are mirror images.
 #pragma once
 
-#include "Canvas.h"
-#include "Shapes.h"
+#include "artlib/Canvas.h"
+#include "artlib/Shapes.h"
 
 namespace artgen {
 

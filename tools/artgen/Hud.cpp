@@ -3,8 +3,8 @@
 // pick-ups and match the ones the hero collects.
 #include <vector>
 
-#include "Draw.h"
-#include "Picture.h"
+#include "artgen/Draw.h"
+#include "artgen/Picture.h"
 
 namespace artgen {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "Draw.h"
-#include "Font.h"
-#include "Picture.h"
+#include "artgen/Draw.h"
+#include "artgen/Picture.h"
+#include "artlib/Font.h"
 
 namespace artgen {
 

@@ -1,7 +1,7 @@
 // The jungle world: tile sets, parallax layers (a misty far layer, the canopy, a near thicket
 // hung with lianas), still and swaying decor, waterfalls, a foliage mask, a sign and the
 // console pictures.
-#include "Jungle.h"
+#include "artgen/Jungle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Draw.h"
-#include "Picture.h"
-#include "Png.h"
-#include "Tiles.h"
+#include "artgen/Draw.h"
+#include "artgen/Picture.h"
+#include "artlib/Png.h"
+#include "artlib/Tiles.h"
 
 namespace artgen {
 

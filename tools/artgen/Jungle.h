@@ -2,9 +2,9 @@
 // and its console, which the world map and the story draw again at their own sizes.
 #pragma once
 
-#include "Canvas.h"
-#include "Palette.h"
-#include "Picture.h"
+#include "artgen/Picture.h"
+#include "artlib/Canvas.h"
+#include "artlib/Palette.h"
 
 namespace artgen {
 

@@ -3,8 +3,8 @@
 // stretched to the requested size, so every size shows the same design.
 #include <algorithm>
 
-#include "Draw.h"
-#include "Jungle.h"
+#include "artgen/Draw.h"
+#include "artgen/Jungle.h"
 
 namespace artgen {
 

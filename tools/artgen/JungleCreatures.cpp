@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "Draw.h"
-#include "Jungle.h"
+#include "artgen/Draw.h"
+#include "artgen/Jungle.h"
 
 namespace artgen {
 

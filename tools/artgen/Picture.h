@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "artlib/Canvas.h"
 
 namespace artgen {
 

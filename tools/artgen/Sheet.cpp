@@ -1,8 +1,8 @@
-#include "Sheet.h"
+#include "artgen/Sheet.h"
 
 #include <algorithm>
 
-#include "Png.h"
+#include "artlib/Png.h"
 
 namespace artgen {
 

@@ -1,8 +1,8 @@
 // Contact sheets: every picture of a set on one page, for review.
 #pragma once
 
-#include "Canvas.h"
-#include "Picture.h"
+#include "artgen/Picture.h"
+#include "artlib/Canvas.h"
 
 namespace artgen {
 

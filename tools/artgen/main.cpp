@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Palette.h"
-#include "Picture.h"
-#include "Png.h"
-#include "Sheet.h"
+#include "artgen/Picture.h"
+#include "artgen/Sheet.h"
+#include "artlib/Palette.h"
+#include "artlib/Png.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "artlib/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Effects.h"
+#include "artlib/Effects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Canvas.h"
-#include "Palette.h"
+#include "artlib/Canvas.h"
+#include "artlib/Palette.h"
 
 namespace art {
 

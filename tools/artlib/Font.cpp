@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "artlib/Font.h"
 
 #include <array>
 #include <cctype>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Canvas.h"
+#include "artlib/Canvas.h"
 
 namespace art {
 

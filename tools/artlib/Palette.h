@@ -5,7 +5,7 @@
 // pick-ups use the saturated ramps; scenery uses the muted ones so the playfield reads first.
 #pragma once
 
-#include "Canvas.h"
+#include "artlib/Canvas.h"
 
 namespace art {
 

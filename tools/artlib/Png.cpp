@@ -1,4 +1,4 @@
-#include "Png.h"
+#include "artlib/Png.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

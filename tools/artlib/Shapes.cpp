@@ -1,4 +1,4 @@
-#include "Shapes.h"
+#include "artlib/Shapes.h"
 
 #include <algorithm>
 #include <numbers>

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Canvas.h"
+#include "artlib/Canvas.h"
 
 namespace art {
 

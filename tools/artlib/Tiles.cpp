@@ -1,10 +1,10 @@
-#include "Tiles.h"
+#include "artlib/Tiles.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-#include "Effects.h"
+#include "artlib/Effects.h"
 
 namespace art {
 

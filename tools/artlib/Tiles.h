@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "Canvas.h"
-#include "Palette.h"
+#include "artlib/Canvas.h"
+#include "artlib/Palette.h"
 
 namespace art {
 

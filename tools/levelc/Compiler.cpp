@@ -1,4 +1,4 @@
-#include "Compiler.h"
+#include "levelc/Compiler.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,8 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Geometry.h"
-#include "Tiles.h"
+#include "artlib/Tiles.h"
+#include "levelc/Geometry.h"
 
 namespace levelc {
 

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "Canvas.h"
-#include "LevelSource.h"
-#include "Pictures.h"
+#include "artlib/Canvas.h"
+#include "levelc/LevelSource.h"
+#include "levelc/Pictures.h"
 
 namespace levelc {
 

@@ -1,4 +1,4 @@
-#include "Geometry.h"
+#include "levelc/Geometry.h"
 
 namespace levelc {
 

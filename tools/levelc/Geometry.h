@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Tiles.h"
+#include "artlib/Tiles.h"
 
 namespace levelc {
 

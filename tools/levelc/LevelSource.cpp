@@ -1,4 +1,4 @@
-#include "LevelSource.h"
+#include "levelc/LevelSource.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "levelc/Pictures.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

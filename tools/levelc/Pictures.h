@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Canvas.h"
+#include "artlib/Canvas.h"
 
 namespace levelc {
 

@@ -1,4 +1,4 @@
-#include "Validate.h"
+#include "levelc/Validate.h"
 
 #include <algorithm>
 #include <cctype>

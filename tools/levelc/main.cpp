@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Compiler.h"
-#include "LevelSource.h"
-#include "Pictures.h"
-#include "Png.h"
-#include "Validate.h"
+#include "artlib/Png.h"
+#include "levelc/Compiler.h"
+#include "levelc/LevelSource.h"
+#include "levelc/Pictures.h"
+#include "levelc/Validate.h"
 
 namespace {
 

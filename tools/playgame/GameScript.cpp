@@ -1,4 +1,4 @@
-#include "GameScript.h"
+#include "playgame/GameScript.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,13 +6,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "KeyScript.h"
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/core/Files.h"
 #include "platform/render/Snapshot.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/UiLoader.h"
+#include "playlevel/KeyScript.h"
 
 namespace playgame {
 

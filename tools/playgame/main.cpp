@@ -7,7 +7,7 @@
 // type:TEXT, keys:SCRIPT, snap:NAME, expect:TEXT. snap writes DIR/NAME.png. Every message box
 // is printed; one that no expect step announced makes the run fail (exit status 1), and so does
 // an expected box that never came. In a window the message boxes are the player's to close.
-#include "frontend/Main.h"
+#include "Main.h"
 
 #include <cstdio>
 #include <fstream>
@@ -15,13 +15,13 @@
 #include <sstream>
 #include <string>
 
-#include "GameScript.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/scene/Application.h"
+#include "playgame/GameScript.h"
 
 namespace {
 

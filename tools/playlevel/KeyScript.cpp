@@ -1,4 +1,4 @@
-#include "KeyScript.h"
+#include "playlevel/KeyScript.h"
 
 #include <algorithm>
 #include <map>

@@ -9,7 +9,7 @@
 // by default, the play area then being 768 x 432 level pixels; without --window an opened window
 // is made smaller when the screen cannot hold it). D is easy, normal or hard; --trace prints
 // where the hero is after each step of the script.
-#include "frontend/Main.h"
+#include "Main.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "KeyScript.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/render/Snapshot.h"
 #include "platform/scene/Application.h"
+#include "playlevel/KeyScript.h"
 
 namespace {
 

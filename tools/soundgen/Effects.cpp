@@ -1,4 +1,4 @@
-#include "Effects.h"
+#include "soundgen/Effects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "Catalog.h"
+#include "soundgen/Catalog.h"
 
 namespace soundgen {
 namespace {

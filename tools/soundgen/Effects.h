@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Synth.h"
+#include "soundgen/Synth.h"
 
 namespace soundgen {
 

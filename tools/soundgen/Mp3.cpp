@@ -1,11 +1,11 @@
-#include "Mp3.h"
+#include "soundgen/Mp3.h"
 
 #include <lame/lame.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "Catalog.h"
+#include "soundgen/Catalog.h"
 
 namespace soundgen {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Synth.h"
+#include "soundgen/Synth.h"
 
 namespace soundgen {
 

@@ -1,4 +1,4 @@
-#include "Music.h"
+#include "soundgen/Music.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // chords, patterns, instruments) with a fixed seed and rendered sample-exact to whole bars.
 #pragma once
 
-#include "Catalog.h"
-#include "Synth.h"
+#include "soundgen/Catalog.h"
+#include "soundgen/Synth.h"
 
 namespace soundgen {
 

@@ -1,10 +1,10 @@
-#include "Synth.h"
+#include "soundgen/Synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "Catalog.h"
+#include "soundgen/Catalog.h"
 
 namespace soundgen {
 

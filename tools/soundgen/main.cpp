@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "Catalog.h"
-#include "Effects.h"
-#include "Mp3.h"
-#include "Music.h"
+#include "soundgen/Catalog.h"
+#include "soundgen/Effects.h"
+#include "soundgen/Mp3.h"
+#include "soundgen/Music.h"
 
 namespace fs = std::filesystem;
 using namespace soundgen;
