@@ -6,7 +6,8 @@ const std::vector<FamilyEntry>& families() {
   static const std::vector<FamilyEntry> kFamilies{
       {"hero", heroPictures},       {"effects", effectPictures}, {"interface", interfacePictures},
       {"items", itemPictures},      {"forest", forestPictures},  {"hud", hudPictures},
-      {"village", villagePictures}, {"jungle", junglePictures},
+      {"village", villagePictures}, {"jungle", junglePictures},  {"cave", cavePictures},
+      {"castle", castlePictures},
   };
   return kFamilies;
 }
