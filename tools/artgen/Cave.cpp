@@ -71,6 +71,24 @@ Canvas farWall() {
   return c;
 }
 
+// Blotches and strata inside a rock mass, darker deeper down, so a band of rock reads as
+// rock and not as a flat slab. Its top rows keep their lit edge.
+void rockTexture(Canvas& c, const art::Mask& m, const art::Ramp& ramp, std::uint32_t seed) {
+  const art::PeriodicNoise blotches(seed, kLayerWidth, kLayerHeight, 24);
+  for (int x = 0; x < c.width(); ++x) {
+    int depth = 0;
+    for (int y = 0; y < c.height(); ++y) {
+      depth = m.at(x, y) ? depth + 1 : 0;
+      if (depth < 6) continue;
+      const float n = blotches.fractal(float(x), float(y), 3);
+      art::Rgba tone = n > 0.62f ? ramp.base : n < 0.36f ? ramp.dark : ramp.shadow;
+      if ((y + int(6 * n)) % 23 == 0) tone = ramp.dark;  // strata
+      if (art::ditherOn(x, y, std::min(0.8f, (depth - 6) / 260.0f))) tone = ramp.dark;
+      c.set(x, y, tone);
+    }
+  }
+}
+
 // A rolling rock floor about row `floor`, stalagmites of up to `tallest` pixels rising from it
 // and `pillars` columns of rock joining it to the roof; `ramp` sets how near it looks.
 Canvas stalagmiteRow(std::uint32_t seed, int floor, int tallest, int pillars,
@@ -104,6 +122,7 @@ Canvas stalagmiteRow(std::uint32_t seed, int floor, int tallest, int pillars,
       }
   }
   art::paintShaded(wide, m, ramp, {1, 3, false});
+  rockTexture(wide, m, ramp, seed + 2);
   return wide.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
 }
 
