@@ -85,6 +85,10 @@ Canvas towersLayer() {
     for (int x = 0; x < wide.width(); ++x)
       if (m.at(x, y) && (y >= 50 || m.at(x, 51))) clean.set(x, y);
   art::paintShaded(wide, clean, kFarStone, {1, 2, false});
+  for (int y = 130; y < kLayerHeight; ++y)
+    for (int x = 0; x < wide.width(); ++x)
+      if (clean.at(x, y) && art::ditherOn(x, y, std::min(0.9f, (y - 130) / 200.0f)))
+        wide.set(x, y, kFarStone.shadow);
   // Lit windows.
   for (int period = 0; period < 3; ++period)
     for (int wx : {330, 370, 262, 452, 612})
@@ -100,11 +104,22 @@ Canvas wallLayer() {
   for (int x = 0; x < kLayerWidth; x += 32) art::fillRect(m, x, 112, 18, 14);
   for (int x = 96; x < kLayerWidth; x += 256) art::fillRect(m, x, 90, 48, 40);  // towers
   art::paintShaded(c, m, kNearStone, {1, 2, false});
-  for (int y = 140; y < kLayerHeight; y += 16)
-    for (int x = (y / 16) % 2 * 16; x < kLayerWidth; x += 32)
-      if (m.at(x, y)) c.set(x, y, kNearStone.dark);
+  // Dressed blocks of 32 x 16, every other course shifted by half a block, each a little
+  // lighter or darker than its neighbours, with dark mortar between them.
+  for (int y = 0; y < kLayerHeight; ++y)
+    for (int x = 0; x < kLayerWidth; ++x) {
+      if (!m.at(x, y) || !m.at(x, std::max(0, y - 2))) continue;
+      const int course = y / 16, bx = (x + (course % 2) * 16) / 32;
+      const float shade = art::hashUnit(207, bx, course);
+      art::Rgba tone = shade > 0.7f    ? kNearStone.light
+                       : shade < 0.25f ? kNearStone.shadow
+                                       : kNearStone.base;
+      if (y % 16 == 0 || (x + (course % 2) * 16) % 32 == 0) tone = kNearStone.dark;
+      c.set(x, y, tone);
+    }
+  // Arrow slits.
   for (int x = 40; x < kLayerWidth; x += 128)
-    for (int y = 150; y < 168; ++y) c.set(x, y, kNearStone.dark), c.set(x + 1, y, kNearStone.dark);
+    for (int y = 150; y < 170; ++y) c.set(x, y, kNearStone.dark), c.set(x + 1, y, kNearStone.dark);
   return c;
 }
 
