@@ -111,8 +111,9 @@ Canvas wallLayer() {
       if (!m.at(x, y) || !m.at(x, std::max(0, y - 2))) continue;
       const int course = y / 16, bx = (x + (course % 2) * 16) / 32;
       const float shade = art::hashUnit(207, bx, course);
-      art::Rgba tone = shade > 0.7f    ? kNearStone.light
-                       : shade < 0.25f ? kNearStone.shadow
+      // Kept within one step of the base tone, so the wall stays behind the playfield.
+      art::Rgba tone = shade > 0.7f    ? art::mix(kNearStone.base, kNearStone.light, 0.3f)
+                       : shade < 0.25f ? art::mix(kNearStone.shadow, kNearStone.base, 0.4f)
                                        : kNearStone.base;
       if (y % 16 == 0 || (x + (course % 2) * 16) % 32 == 0) tone = kNearStone.dark;
       c.set(x, y, tone);
