@@ -4,9 +4,12 @@ namespace artgen {
 
 const std::vector<FamilyEntry>& families() {
   static const std::vector<FamilyEntry> kFamilies{
-      {"hero", heroPictures},       {"effects", effectPictures}, {"interface", interfacePictures},
-      {"items", itemPictures},      {"forest", forestPictures},  {"hud", hudPictures},
-      {"village", villagePictures}, {"jungle", junglePictures},  {"frontend", frontEndPictures},
+      {"hero", heroPictures},           {"effects", effectPictures},
+      {"interface", interfacePictures}, {"items", itemPictures},
+      {"forest", forestPictures},       {"hud", hudPictures},
+      {"village", villagePictures},     {"jungle", junglePictures},
+      {"cave", cavePictures},           {"castle", castlePictures},
+      {"frontend", frontEndPictures},
   };
   return kFamilies;
 }

@@ -31,10 +31,15 @@ Family junglePictures();
 Family hudPictures();
 Family frontEndPictures();
 Family villagePictures();
+Family cavePictures();
+Family castlePictures();
 
 // The village's console, drawn at any size from one design (in the level, as the bonus
 // stage's prize, on the map and in the story).
 art::Canvas villageConsole(int width, int height);
+// The cave's and the castle's consoles, each drawn at any size from one design.
+art::Canvas caveConsole(int width, int height);
+art::Canvas castleConsole(int width, int height);
 
 const std::vector<FamilyEntry>& families();
 

@@ -232,11 +232,43 @@ Material jungleBack() {
   return {dimmed(kJungleEarth), dimmed(kJungleMoss), dimmed(kJungleStone), dimmed(kBamboo), 42};
 }
 
+namespace {
+
+// The cave's ground: brown-grey clay, pale lichen, blue-grey rock, old mine planks.
+constexpr Ramp kCaveClay{rgb(0x1a1418), rgb(0x3a2e30), rgb(0x5a4844), rgb(0x86705e)};
+constexpr Ramp kCaveLichen{rgb(0x22302c), rgb(0x4a6a5a), rgb(0x7aa08a), rgb(0xb8dcc0)};
+constexpr Ramp kCaveRock{rgb(0x161a26), rgb(0x323a50), rgb(0x525e78), rgb(0x8290aa)};
+// The castle's ground: dark wet earth, a dull turf, slate stone, oak.
+constexpr Ramp kCastleEarth{rgb(0x181418), rgb(0x342c30), rgb(0x4e4448), rgb(0x746a68)};
+constexpr Ramp kCastleTurf{rgb(0x14241a), rgb(0x2a4a30), rgb(0x467046), rgb(0x7aa468)};
+constexpr Ramp kCastleStone{rgb(0x1c1c26), rgb(0x3c3e4e), rgb(0x62667a), rgb(0x9a9eb2)};
+
+}  // namespace
+
+Material caveFront() {
+  return {kCaveClay, kCaveLichen, kCaveRock, palette::wood, 51};
+}
+
+Material caveBack() {
+  return {dimmed(kCaveClay), dimmed(kCaveLichen), dimmed(kCaveRock), dimmed(palette::wood), 52};
+}
+
+Material castleFront() {
+  return {kCastleEarth, kCastleTurf, kCastleStone, palette::wood, 61};
+}
+
+Material castleBack() {
+  return {dimmed(kCastleEarth), dimmed(kCastleTurf), dimmed(kCastleStone), dimmed(palette::wood),
+          62};
+}
+
 std::optional<PlaneMaterials> materialsNamed(const std::string& name) {
   if (name == "forest") return PlaneMaterials{forestFront(), forestBack()};
   if (name == "village") return PlaneMaterials{villageFront(), villageBack()};
   if (name == "villagehouse") return PlaneMaterials{villageHouse(), villageHouse()};
   if (name == "jungle") return PlaneMaterials{jungleFront(), jungleBack()};
+  if (name == "cave") return PlaneMaterials{caveFront(), caveBack()};
+  if (name == "castle") return PlaneMaterials{castleFront(), castleBack()};
   return std::nullopt;
 }
 

@@ -46,6 +46,12 @@ Material villageHouse();
 // The jungle's: red earth under emerald moss, mossy stone and bamboo planks.
 Material jungleFront();
 Material jungleBack();
+// The cave's: dark clay under grey-blue rock, with pale lichen on top and old mine planks.
+Material caveFront();
+Material caveBack();
+// The castle's: wet slate-grey flagstones, dark turf, dressed stone and oak planks.
+Material castleFront();
+Material castleBack();
 
 // The ground of both planes of a world, by the material name its levels give.
 struct PlaneMaterials {

@@ -1,0 +1,178 @@
+// The cave world as shipped: its levels' titles, flags and music, the dark level, the world's
+// time budget on its first level, the flood whose water stops under the exit, its bonus
+// stage; and its art: the ground by material name, the console at any size, the far wall
+// that repeats both ways.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+#include "Tiles.h"
+#include "platform/core/Resources.h"
+
+namespace {
+
+using nlohmann::json;
+
+json embeddedLevel(const std::string& name) {
+  return json::parse(platform::readResourceText(name));
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t at = std::min(text.find(separator, start), text.size());
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  return parts;
+}
+
+// The row (the grid line its bottom rests on) of the front-plane special leading to `target`.
+int exitRow(const json& level, const std::string& target) {
+  for (const std::string& item : split(level["niveau"]["speciaux"], ';')) {
+    const auto fields = split(item, ':');
+    const json& special = level["specialElement"][std::stoul(fields[0])];
+    if (special["niveauSuivant"] == target) return std::stoi(fields[1]);
+  }
+  ADD_FAILURE() << "no exit to " << target;
+  return -1;
+}
+
+TEST(CaveLevels, EachLevelHasItsTitleFlagsMusicAndExit) {
+  struct Expected {
+    const char* name;
+    const char* title;
+    bool night;
+    const char* exitTo;
+  };
+  const Expected cave[] = {
+      {"grotte4", "Cave entrance", false, "grotte"},
+      {"grotte", "The cave", false, "grotte2"},
+      {"grotte2", "Dark cave", true, "grotte3"},
+      {"grotte3", "Flood", false, "map"},
+  };
+  for (const Expected& e : cave) {
+    SCOPED_TRACE(e.name);
+    const json level = embeddedLevel(e.name);
+    EXPECT_EQ(level["nom"], e.title);
+    EXPECT_EQ(level["meteo"], "none");
+    EXPECT_EQ(level["night"], e.night);
+    EXPECT_EQ(level["needConsole"], false);
+    EXPECT_EQ(level["musique"], "AAPMusic06_Looped");
+    EXPECT_GE(exitRow(level, e.exitTo), 0);
+    // The cave's walls repeat as the view climbs: the far layer scrolls vertically too.
+    ASSERT_FALSE(level["scrollings"].empty());
+    EXPECT_TRUE(level["scrollings"][0]["continueY"].get<bool>());
+  }
+}
+
+TEST(CaveLevels, TheFirstLevelCarriesTheWorldsTimeBudget) {
+  const json first = embeddedLevel("grotte4");
+  const int easy = first["maxTimeEasy"], normal = first["maxTimeNormal"],
+            hard = first["maxTimeDifficult"];
+  EXPECT_GE(hard, 8);
+  EXPECT_LT(hard, normal);
+  EXPECT_LT(normal, easy);
+}
+
+// The flood's water rises from the shaft's bottom over its whole width and stops before it
+// wets a hero standing at the exit on the top ledge.
+TEST(CaveLevels, TheFloodsWaterStopsUnderTheExit) {
+  const json flood = embeddedLevel("grotte3");
+  const int exit = exitRow(flood, "map");
+  int waters = 0;
+  for (const std::string& item : split(flood["niveau"]["ennemis"], ';')) {
+    const auto fields = split(item, ':');
+    const json& enemy = flood["ennemiElement"][std::stoul(fields[0])];
+    if (enemy["pv"] != -3) continue;
+    ++waters;
+    const auto move = split(enemy["deplacement"], ':');
+    ASSERT_GE(move.size(), 3u);
+    EXPECT_EQ(move[0], "y");
+    const int stopLine = 60 + std::stoi(move[2]);  // re-armed at row 60 at every start
+    const auto hitBox = split(enemy["hitBox"], ':');
+    ASSERT_EQ(hitBox.size(), 4u);
+    EXPECT_GT(stopLine * 32 + std::stoi(hitBox[1]), exit * 32) << "the water reaches the exit";
+    EXPECT_LT(stopLine, flood["playerStartPosY"].get<int>()) << "the water never rises";
+    EXPECT_EQ(std::stoi(fields[2]), 0);
+    EXPECT_GE(std::stoi(hitBox[2]), flood["width"].get<int>() * 32) << "a dry column";
+  }
+  EXPECT_EQ(waters, 1);
+  EXPECT_EQ(flood["height"].get<int>(), 60);
+}
+
+TEST(CaveLevels, TheBonusStageAsksThirtyFiveGoldAndShowsTheConsole) {
+  const json bonus = embeddedLevel("bonusmd");
+  EXPECT_EQ(bonus["nom"], "Bonus stage");
+  EXPECT_EQ(bonus["width"], 6);
+  EXPECT_EQ(bonus["height"], 35);
+  EXPECT_EQ(bonus["tileImage"], "prixmd.png");
+  EXPECT_EQ(bonus["scrollings"].size(), 3u);
+}
+
+TEST(CaveArt, TheGroundIsFoundByName) {
+  for (const char* name : {"cave", "castle"}) {
+    SCOPED_TRACE(name);
+    const auto named = art::materialsNamed(name);
+    ASSERT_TRUE(named.has_value());
+    // The back plane is the darker one, so the plane the hero stands on reads first.
+    const art::Rgba front = named->front.ground.base, back = named->back.ground.base;
+    EXPECT_LT(back.r + back.g + back.b, front.r + front.g + front.b);
+  }
+}
+
+TEST(CaveArt, TheConsolesAreDrawnAtAnySize) {
+  // The level's, the prize's, the map's and the story's sizes, and odd ones.
+  const std::pair<int, int> sizes[] = {{32, 28}, {106, 77}, {150, 128}, {17, 15}, {301, 99}};
+  for (auto* draw : {artgen::caveConsole, artgen::castleConsole})
+    for (const auto& [width, height] : sizes) {
+      SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+      const art::Canvas console = draw(width, height);
+      ASSERT_EQ(console.width(), width);
+      ASSERT_EQ(console.height(), height);
+      int opaque = 0;
+      for (const art::Rgba& p : console.pixels()) opaque += p.a == 255 ? 1 : 0;
+      // The design fills a good part of its box, whatever the box.
+      EXPECT_GT(opaque * 3, width * height);
+    }
+}
+
+// Pixels that differ in opacity or clearly in colour between two pixels of a picture.
+int differ(art::Rgba p, art::Rgba q) {
+  const bool opacity = (p.a > 127) != (q.a > 127);
+  return opacity || std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48 ? 1 : 0;
+}
+
+// Where the far wall repeats, its last column runs on into its first, and its last row into
+// its first, no more abruptly than neighbouring columns or rows inside it.
+TEST(CaveArt, TheFarWallRepeatsBothWaysWithoutASeam) {
+  art::Canvas wall;
+  for (const artgen::Picture& p : artgen::cavePictures())
+    if (p.name == "grottefond") wall = p.image;
+  ASSERT_GT(wall.width(), 0);
+  const int w = wall.width(), h = wall.height();
+  auto columns = [&](int a, int b) {
+    int n = 0;
+    for (int y = 0; y < h; ++y) n += differ(wall.at(a, y), wall.at(b, y));
+    return n;
+  };
+  auto rows = [&](int a, int b) {
+    int n = 0;
+    for (int x = 0; x < w; ++x) n += differ(wall.at(x, a), wall.at(x, b));
+    return n;
+  };
+  int insideColumns = 0, insideRows = 0;
+  for (int x = 0; x + 1 < w; ++x) insideColumns = std::max(insideColumns, columns(x, x + 1));
+  for (int y = 0; y + 1 < h; ++y) insideRows = std::max(insideRows, rows(y, y + 1));
+  EXPECT_LE(columns(w - 1, 0), insideColumns);
+  EXPECT_LE(rows(h - 1, 0), insideRows);
+}
+
+}  // namespace
