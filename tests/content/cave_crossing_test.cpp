@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "KeyScript.h"
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Application.h"
+#include "playlevel/KeyScript.h"
 
 namespace {
 
