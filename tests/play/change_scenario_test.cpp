@@ -278,7 +278,7 @@ TEST_F(ChangeScenarioTest, ALevelThatCannotBeReadEndsOnTheMapOrMenuWithOneMessag
 TEST_F(ChangeScenarioTest, AFirstLevelThatCannotBeReadAlsoEndsCleanly) {
   host.clearMessages();
   f->playerName = "Ann";
-  EXPECT_NO_THROW(f->changerNiveau("grotte4", -1, -1, 1));
+  EXPECT_NO_THROW(f->changerNiveau("nosuchworld", -1, -1, 1));
   EXPECT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(f->activeStage, TfMain::TStage::map);
   host.clearMessages();
