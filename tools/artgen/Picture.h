@@ -30,10 +30,16 @@ Family forestPictures();
 Family junglePictures();
 Family hudPictures();
 Family villagePictures();
+Family desertPictures();
+Family mountainPictures();
 
 // The village's console, drawn at any size from one design (in the level, as the bonus
 // stage's prize, on the map and in the story).
 art::Canvas villageConsole(int width, int height);
+
+// The desert's and the mountains' consoles, drawn at any size from one design each.
+art::Canvas desertConsole(int width, int height);
+art::Canvas mountainConsole(int width, int height);
 
 const std::vector<FamilyEntry>& families();
 

@@ -46,6 +46,12 @@ Material villageHouse();
 // The jungle's: red earth under emerald moss, mossy stone and bamboo planks.
 Material jungleFront();
 Material jungleBack();
+// The desert hills': sand under dry grass, red sandstone, bleached planks.
+Material desertFront();
+Material desertBack();
+// The mountains': scree under snow, granite, pine planks.
+Material mountainFront();
+Material mountainBack();
 
 // The ground of both planes of a world, by the material name its levels give.
 struct PlaneMaterials {
