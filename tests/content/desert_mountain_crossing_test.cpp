@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,17 +34,30 @@ const World kDesert{
     "hills1",
     "bonussnes",
     {{"Hills fog",  // a pit, a cactus, the dune, the moving plank, the step, a pit, the console
-      "HILLS"}}};
+      "right:190,right+jump:5,right:28,right:16,right+jump:5,right:28,right:218,right+jump:5,"
+      "right:28,wait:120,right:14,wait:240,right:16,right+jump:5,right:28,right:124,"
+      "right+jump:5,right:28,right:43,right+jump:5,right:28,right:200,wait:5,action:1,"
+      "wait:100"}}};
 
 const World kMountains{
     "montagne",
     "bonussupergraphx",
     {{"Mountains",  // a spike, the first rise, spikes, the gap, the second rise
-      "M1"},
+      "right:100,right+jump:5,right:28,right:284,right+jump:5,right:28,right:68,right+jump:5,"
+      "right:28,right:112,right+jump:5,right:28,right:180,right+jump:5,right:28,right:180,"
+      "wait:5,action:1,wait:100"},
      {"The refuge",  // past the hut and its store, over the gap and a spike
-      "M2"},
+      "right:449,right+jump:5,right:28,right:15,right+jump:5,right:28,right:163,wait:5,"
+      "action:1,wait:100"},
      {"Mountain top",  // a spike, a gap, the rise, spikes, a gap, the summit and the console
-      "M3"}}};
+      "right:112,right+jump:5,right:28,right:69,right+jump:5,right:28,right:136,right+jump:5,"
+      "right:28,right:16,right+jump:5,right:28,right:39,right+jump:5,right:28,right:180,"
+      "right+jump:5,right:28,right:365,wait:5,action:1,wait:100"}}};
+
+// Names the world in the test's name and its failures.
+void PrintTo(const World* world, std::ostream* out) {
+  *out << world->first;
+}
 
 class DesertMountainCrossing : public ::testing::TestWithParam<const World*> {
  protected:

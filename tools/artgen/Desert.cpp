@@ -130,6 +130,29 @@ Canvas rockLayer() {
                               {x + shift - 10, 130}});
   }
   art::paintShaded(c, body, rock, {2, 4, false});
+  // Below the crest, rows of flat-topped buttes down the slope, each row nearer, larger and
+  // darker, banded with strata.
+  for (int row = 0; row < 6; ++row) {
+    const float t = 0.1f * row;
+    const art::Ramp tone{rock.dark, art::mix(rock.shadow, rock.dark, t),
+                         art::mix(rock.base, rock.shadow, t), art::mix(rock.light, rock.base, t)};
+    for (int i = 0; i < 7; ++i) {
+      const float x = random.range(0, kLayerWidth), w = random.range(30, 70) + 8 * row;
+      const float top = 140.0f + 52 * row + random.range(-8, 8), foot = top + 40 + 6 * row;
+      art::Mask butte(c.width(), c.height());
+      for (float shift : kShifts)
+        art::fillPolygon(butte, {{x + shift, top},
+                                 {x + shift + w, top},
+                                 {x + shift + w + 16, foot},
+                                 {x + shift - 16, foot}});
+      art::paintShaded(c, butte, tone, {2, 3, false});
+      for (float shift : kShifts)
+        for (float y = top + 9; y < foot - 4; y += 9)
+          for (int px = static_cast<int>(x + shift - 8); px < x + shift + w + 8; ++px)
+            if (butte.at(px, static_cast<int>(y)) && butte.at(px, static_cast<int>(y) - 3))
+              c.set(px, static_cast<int>(y), tone.shadow);
+    }
+  }
   return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
 }
 

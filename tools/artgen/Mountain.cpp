@@ -110,20 +110,31 @@ void pine(Canvas& c, float x, float top, float foot, const art::Ramp& needles,
              static_cast<int>(h * 0.08f) + 1, kLogs, {0, 1, false});
 }
 
-// The near band: dark snowy pines on a snow bank, their tops at about row 80.
+// The near band: dark snowy pines on a snow bank, their tops at about row 80, and below it a
+// forest slope of rows of pines, each row nearer and darker, down to the bottom of the view.
 Canvas pineLayer() {
   Canvas c(3 * kLayerWidth, kLayerHeight);
-  const art::Ramp needles = chilled(kNeedles, 0.1f), snow = chilled(kSnow, 0.25f);
-  art::Random random(421);
-  for (int i = 0; i < 16; ++i) {
-    const float x = random.range(0, kLayerWidth), top = random.range(66, 96);
-    for (float shift : kShifts) pine(c, x + shift, top, 130, needles, snow);
-  }
+  const art::Ramp snow = chilled(kSnow, 0.25f);
   const art::PeriodicNoise noise(422, kLayerWidth, 64, 60);
   for (int x = 0; x < c.width(); ++x) {
     const int top = 118 - static_cast<int>(10 * noise.fractal(static_cast<float>(x), 0, 3));
     for (int y = top; y < c.height(); ++y)
       c.set(x, y, y - top < 2 ? snow.light : y - top < 20 ? snow.base : snow.shadow);
+  }
+  art::Random random(421);
+  for (int row = 0; row < 6; ++row) {
+    const float darker = 0.12f * row;
+    const art::Ramp needles{kNeedles.dark, art::mix(kNeedles.shadow, kNeedles.dark, darker),
+                            art::mix(chilled(kNeedles, 0.1f).base, kNeedles.shadow, darker),
+                            art::mix(chilled(kNeedles, 0.1f).light, kNeedles.base, darker)};
+    const art::Ramp cap{art::mix(snow.dark, kNeedles.dark, darker),
+                        art::mix(snow.shadow, kNeedles.dark, darker),
+                        art::mix(snow.base, snow.shadow, darker), snow.light};
+    const float foot = 130.0f + 60 * row, height = 52.0f + 6 * row;
+    for (int i = 0; i < 14 + 2 * row; ++i) {
+      const float x = random.range(0, kLayerWidth), top = foot - height * random.range(0.8f, 1.1f);
+      for (float shift : kShifts) pine(c, x + shift, top, foot, needles, cap);
+    }
   }
   return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
 }
