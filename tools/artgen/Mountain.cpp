@@ -93,21 +93,31 @@ Canvas cragLayer() {
   return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
 }
 
-// One snowy pine, its point at `top`, standing on `foot`.
-void pine(Canvas& c, float x, float top, float foot, const art::Ramp& needles,
-          const art::Ramp& snow) {
-  const float h = foot - top;
+// One snowy pine `height` pixels tall, its point at the top middle of its picture: four tiers
+// of needles capped with snow over a short trunk.
+Canvas pine(float height, const art::Ramp& needles, const art::Ramp& snow) {
+  const float half = height * 0.35f;
+  Canvas c(static_cast<int>(2 * half) + 4, static_cast<int>(height) + 1);
+  const float x = c.width() / 2.0f;
   for (int k = 0; k < 4; ++k) {
-    const float y0 = top + h * k * 0.2f, y1 = top + h * (0.32f + k * 0.2f);
-    const float w = h * (0.14f + k * 0.07f);
+    const float y0 = height * k * 0.2f, y1 = height * (0.32f + k * 0.2f);
+    const float w = height * (0.14f + k * 0.07f);
     shadedPolygon(c, {{x, y0}, {x + w, y1}, {x - w, y1}}, needles, {1, 2, false});
     shadedPolygon(
         c,
         {{x, y0}, {x + w * 0.45f, y0 + (y1 - y0) * 0.45f}, {x - w * 0.45f, y0 + (y1 - y0) * 0.45f}},
         snow, {1, 1, false});
   }
-  shadedRect(c, static_cast<int>(x - 2), static_cast<int>(top + h * 0.92f), 4,
-             static_cast<int>(h * 0.08f) + 1, kLogs, {0, 1, false});
+  shadedRect(c, static_cast<int>(x - 2), static_cast<int>(height * 0.92f), 4,
+             static_cast<int>(height * 0.08f) + 1, kLogs, {0, 1, false});
+  return c;
+}
+
+// Stands a tree picture with its foot's middle at (x, foot), in every period of a wide layer.
+void plant(Canvas& c, const Canvas& tree, float x, float foot) {
+  for (float shift : kShifts)
+    c.draw(tree, static_cast<int>(x + shift) - tree.width() / 2,
+           static_cast<int>(foot) - tree.height() + 1);
 }
 
 // The near band: dark snowy pines on a snow bank, their tops at about row 80, and below it a
@@ -132,8 +142,8 @@ Canvas pineLayer() {
                         art::mix(snow.base, snow.shadow, darker), snow.light};
     const float foot = 130.0f + 60 * row, height = 52.0f + 6 * row;
     for (int i = 0; i < 14 + 2 * row; ++i) {
-      const float x = random.range(0, kLayerWidth), top = foot - height * random.range(0.8f, 1.1f);
-      for (float shift : kShifts) pine(c, x + shift, top, foot, needles, cap);
+      const float x = random.range(0, kLayerWidth);
+      plant(c, pine(height * random.range(0.8f, 1.1f), needles, cap), x, foot);
     }
   }
   return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
@@ -141,7 +151,7 @@ Canvas pineLayer() {
 
 Canvas snowyPine() {
   Canvas c(64, 112);
-  pine(c, 32, 2, 111, kNeedles, kSnow);
+  c.draw(pine(109, kNeedles, kSnow), -8, 2);
   art::outline(c);
   return c;
 }
