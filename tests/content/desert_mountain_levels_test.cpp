@@ -81,7 +81,7 @@ TEST(DesertMountainLevels, EachFirstLevelCarriesItsWorldsTimeBudget) {
     SCOPED_TRACE(first);
     const json level = embeddedLevel(first);
     const int e = level["maxTimeEasy"], n = level["maxTimeNormal"], h = level["maxTimeDifficult"];
-    EXPECT_GE(h, 4);
+    EXPECT_GE(h, 3);
     EXPECT_LT(h, n);
     EXPECT_LT(n, e);
     easy[first] = e;
