@@ -34,8 +34,8 @@ constexpr art::Ramp kScorpion{art::rgb(0x3a0c08), art::rgb(0x8a2014), art::rgb(0
                               art::rgb(0xff8a50)};
 constexpr art::Ramp kVulture{art::rgb(0x140e10), art::rgb(0x32262a), art::rgb(0x584448),
                              art::rgb(0x8a7276)};
-constexpr art::Ramp kConsoleGrey{art::rgb(0x34323c), art::rgb(0x8a8894), art::rgb(0xc4c2cc),
-                                 art::rgb(0xf0eef6)};
+constexpr art::Ramp kConsoleGrey{art::rgb(0x141218), art::rgb(0x34323c), art::rgb(0x56545e),
+                                 art::rgb(0x8a8896)};
 constexpr art::Ramp kButtons[4] = {
     {art::rgb(0x3a0a10), art::rgb(0x8a1a28), art::rgb(0xd83a48), art::rgb(0xff8a90)},
     {art::rgb(0x3a300a), art::rgb(0x8a7a1a), art::rgb(0xd8c23a), art::rgb(0xfff08a)},
@@ -288,7 +288,7 @@ Canvas spinyCactusFrame(int i) {
 
 }  // namespace
 
-// The desert's console, a fictional grey home console with four coloured buttons on its pad,
+// The desert's console, a fictional charcoal home console with four coloured buttons on its pad,
 // drawn on a 32 x 28 design grid stretched to the requested size.
 Canvas desertConsole(int width, int height) {
   Canvas c(width, height);

@@ -83,16 +83,6 @@ Canvas skyLayer() {
   return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
 }
 
-// Nearer crags, darker, their snowy tops at about row 50 to 80.
-Canvas cragLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
-  peaks(c, 411, 7, 124, 48, 80, chilled(art::mountainFront().rock, 0.3f), chilled(kSnow, 0.15f));
-  for (int y = 118; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x)
-      c.set(x, y, chilled(art::mountainFront().rock, 0.3f).shadow);
-  return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
-}
-
 // One snowy pine `height` pixels tall, its point at the top middle of its picture: four tiers
 // of needles capped with snow over a short trunk.
 Canvas pine(float height, const art::Ramp& needles, const art::Ramp& snow) {
@@ -118,6 +108,23 @@ void plant(Canvas& c, const Canvas& tree, float x, float foot) {
   for (float shift : kShifts)
     c.draw(tree, static_cast<int>(x + shift) - tree.width() / 2,
            static_cast<int>(foot) - tree.height() + 1);
+}
+
+// Nearer crags, darker, their snowy tops at about row 50 to 80.
+Canvas cragLayer() {
+  Canvas c(3 * kLayerWidth, kLayerHeight);
+  peaks(c, 411, 7, 124, 48, 80, chilled(art::mountainFront().rock, 0.3f), chilled(kSnow, 0.15f));
+  for (int y = 118; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      c.set(x, y, chilled(art::mountainFront().rock, 0.3f).shadow);
+  // Far woods on the lower slopes, in rows that grow nearer downward.
+  const art::Ramp woods = chilled(kNeedles, 0.45f), frost = chilled(kSnow, 0.4f);
+  art::Random random(412);
+  for (int row = 0; row < 5; ++row)
+    for (int i = 0; i < 30; ++i)
+      plant(c, pine(random.range(18, 26) + 4 * row, woods, frost), random.range(0, kLayerWidth),
+            150.0f + 45 * row);
+  return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
 }
 
 // The near band: dark snowy pines on a snow bank, their tops at about row 80, and below it a
