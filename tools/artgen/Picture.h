@@ -33,6 +33,8 @@ Family frontEndPictures();
 Family villagePictures();
 Family cavePictures();
 Family castlePictures();
+Family desertPictures();
+Family mountainPictures();
 
 // The village's console, drawn at any size from one design (in the level, as the bonus
 // stage's prize, on the map and in the story).
@@ -40,6 +42,10 @@ art::Canvas villageConsole(int width, int height);
 // The cave's and the castle's consoles, each drawn at any size from one design.
 art::Canvas caveConsole(int width, int height);
 art::Canvas castleConsole(int width, int height);
+
+// The desert's and the mountains' consoles, drawn at any size from one design each.
+art::Canvas desertConsole(int width, int height);
+art::Canvas mountainConsole(int width, int height);
 
 const std::vector<FamilyEntry>& families();
 

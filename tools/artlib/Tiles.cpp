@@ -262,6 +262,38 @@ Material castleBack() {
           62};
 }
 
+namespace {
+
+// The desert hills' ground: pale sand over ochre, tufts of dry grass, sandstone, sun-bleached
+// planks.
+constexpr Ramp kSand{rgb(0x4a2c18), rgb(0x9a6a3a), rgb(0xcc9a58), rgb(0xf0cc88)};
+constexpr Ramp kDryGrass{rgb(0x3a3010), rgb(0x7a7224), rgb(0xb0a040), rgb(0xe4d882)};
+constexpr Ramp kDesertStone{rgb(0x3c2018), rgb(0x7a4430), rgb(0xb06a46), rgb(0xe0a070)};
+constexpr Ramp kBleachedWood{rgb(0x3a2a1c), rgb(0x7a6048), rgb(0xae9270), rgb(0xdcc8a4)};
+// The mountains': grey-brown scree under a cap of snow, granite, dark pine planks.
+constexpr Ramp kScree{rgb(0x1c1a20), rgb(0x3e3a40), rgb(0x625a5c), rgb(0x8e8480)};
+constexpr Ramp kSnowCap{rgb(0x4a5a78), rgb(0x9aaccc), rgb(0xd8e4f4), rgb(0xffffff)};
+constexpr Ramp kGranite{rgb(0x1a2030), rgb(0x3a4458), rgb(0x5e6a80), rgb(0x98a4b8)};
+constexpr Ramp kPine{rgb(0x24140c), rgb(0x4a2c18), rgb(0x744a2a), rgb(0xa0744a)};
+
+}  // namespace
+
+Material desertFront() {
+  return {kSand, kDryGrass, kDesertStone, kBleachedWood, 71};
+}
+
+Material desertBack() {
+  return {dimmed(kSand), dimmed(kDryGrass), dimmed(kDesertStone), dimmed(kBleachedWood), 72};
+}
+
+Material mountainFront() {
+  return {kScree, kSnowCap, kGranite, kPine, 81};
+}
+
+Material mountainBack() {
+  return {dimmed(kScree), dimmed(kSnowCap), dimmed(kGranite), dimmed(kPine), 82};
+}
+
 std::optional<PlaneMaterials> materialsNamed(const std::string& name) {
   if (name == "forest") return PlaneMaterials{forestFront(), forestBack()};
   if (name == "village") return PlaneMaterials{villageFront(), villageBack()};
@@ -269,6 +301,8 @@ std::optional<PlaneMaterials> materialsNamed(const std::string& name) {
   if (name == "jungle") return PlaneMaterials{jungleFront(), jungleBack()};
   if (name == "cave") return PlaneMaterials{caveFront(), caveBack()};
   if (name == "castle") return PlaneMaterials{castleFront(), castleBack()};
+  if (name == "desert") return PlaneMaterials{desertFront(), desertBack()};
+  if (name == "mountain") return PlaneMaterials{mountainFront(), mountainBack()};
   return std::nullopt;
 }
 

@@ -52,6 +52,12 @@ Material caveBack();
 // The castle's: wet slate-grey flagstones, dark turf, dressed stone and oak planks.
 Material castleFront();
 Material castleBack();
+// The desert hills': sand under dry grass, red sandstone, bleached planks.
+Material desertFront();
+Material desertBack();
+// The mountains': scree under snow, granite, pine planks.
+Material mountainFront();
+Material mountainBack();
 
 // The ground of both planes of a world, by the material name its levels give.
 struct PlaneMaterials {
