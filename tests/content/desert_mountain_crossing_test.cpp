@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "KeyScript.h"
-#include "frontend/Main.h"
+#include "Main.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Application.h"
+#include "playlevel/KeyScript.h"
 
 namespace {
 

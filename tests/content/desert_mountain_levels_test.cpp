@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Picture.h"
-#include "Tiles.h"
+#include "artgen/Picture.h"
+#include "artlib/Tiles.h"
 #include "platform/core/Resources.h"
 
 namespace {

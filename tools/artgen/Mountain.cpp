@@ -7,10 +7,10 @@
 #include <numbers>
 #include <vector>
 
-#include "Draw.h"
-#include "Picture.h"
-#include "Png.h"
-#include "Tiles.h"
+#include "artgen/Draw.h"
+#include "artgen/Picture.h"
+#include "artlib/Png.h"
+#include "artlib/Tiles.h"
 
 namespace artgen {
 
