@@ -165,6 +165,7 @@ void SceneRenderer::fillShape(const Brush& fill, const RectF& shape,
     }
     case BrushKind::Gradient:
       if (fill.gradient.style == GradientStyle::Radial) {
+        if (fillRadialRectangle(fill.gradient, shape, outline, state)) return;
         addRadialFill(mesh, outline, state.matrix, shade(fill.gradient.start.color, 1, state),
                       shade(fill.gradient.stop.color, 1, state));
       } else {
@@ -196,6 +197,25 @@ void SceneRenderer::fillShape(const Brush& fill, const RectF& shape,
     }
   }
   drawMesh(mesh);
+}
+
+bool SceneRenderer::fillRadialRectangle(const Gradient& gradient, const RectF& shape,
+                                        const std::vector<PointF>& outline,
+                                        const DrawState& state) {
+  const Matrix& matrix = state.matrix;
+  const bool axisAligned = matrix.m12 == 0 && matrix.m21 == 0 && matrix.m11 > 0 && matrix.m22 > 0;
+  const auto onCorner = [&shape](PointF p) {
+    return (p.x == shape.left || p.x == shape.right) && (p.y == shape.top || p.y == shape.bottom);
+  };
+  if (!axisAligned || !std::ranges::all_of(outline, onCorner)) return false;
+  const Bitmap& picture = gradients_.radialRectangle(
+      static_cast<int>(std::ceil(shape.width() * matrix.m11)),
+      static_cast<int>(std::ceil(shape.height() * matrix.m22)),
+      shade(gradient.start.color, 1, state), shade(gradient.stop.color, 1, state));
+  const TextureRef texture = textures_.get(picture, TextureVariant::Plain, Sampling::Linear);
+  if (!texture) return false;
+  drawTexture(texture, texture.whole(), shape, shape, SDL_Color{255, 255, 255, 255}, matrix);
+  return true;
 }
 
 void SceneRenderer::drawText(const std::string& text, const TextSettings& settings,
