@@ -34,6 +34,25 @@ AlphaColor linearGradientAt(const Gradient& gradient, const RectF& shape, PointF
   return mix(gradient.start.color, gradient.stop.color, std::clamp(t, 0.0f, 1.0f));
 }
 
+// Whether `outline` is the plain rectangle `shape` (no rounded corners) and `matrix` neither
+// rotates, skews nor mirrors it; if so, the output pixels whose centres it covers.
+bool plainRectangleOnOutput(const RectF& shape, const std::vector<PointF>& outline,
+                            const Matrix& matrix, SDL_Rect& pixels) {
+  const bool axisAligned = matrix.m12 == 0 && matrix.m21 == 0 && matrix.m11 > 0 && matrix.m22 > 0;
+  const auto onCorner = [&shape](PointF p) {
+    return (p.x == shape.left || p.x == shape.right) && (p.y == shape.top || p.y == shape.bottom);
+  };
+  if (!axisAligned || outline.empty() || !std::ranges::all_of(outline, onCorner)) return false;
+  const PointF topLeft = matrix.map({shape.left, shape.top});
+  const PointF bottomRight = matrix.map({shape.right, shape.bottom});
+  const long left = std::lround(topLeft.x);
+  const long top = std::lround(topLeft.y);
+  pixels = {static_cast<int>(left), static_cast<int>(top),
+            static_cast<int>(std::lround(bottomRight.x) - left),
+            static_cast<int>(std::lround(bottomRight.y) - top)};
+  return true;
+}
+
 // Moves a local point so that it lands on a whole output pixel when the matrix neither rotates
 // nor skews (text stays sharp).
 PointF snapToPixel(PointF p, const Matrix& matrix) {
@@ -160,11 +179,20 @@ void SceneRenderer::fillShape(const Brush& fill, const RectF& shape,
       return;
     case BrushKind::Solid: {
       const SDL_Color color = shade(fill.color, 1, state);
+      if (SDL_Rect pixels{}; plainRectangleOnOutput(shape, outline, state.matrix, pixels)) {
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &pixels);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+      }
       addConvexFill(mesh, outline, state.matrix, [color](PointF) { return color; });
       break;
     }
     case BrushKind::Gradient:
       if (fill.gradient.style == GradientStyle::Radial) {
+        if (fillRadialRectangle(fill.gradient, shape, outline, state)) return;
         addRadialFill(mesh, outline, state.matrix, shade(fill.gradient.start.color, 1, state),
                       shade(fill.gradient.stop.color, 1, state));
       } else {
@@ -196,6 +224,21 @@ void SceneRenderer::fillShape(const Brush& fill, const RectF& shape,
     }
   }
   drawMesh(mesh);
+}
+
+bool SceneRenderer::fillRadialRectangle(const Gradient& gradient, const RectF& shape,
+                                        const std::vector<PointF>& outline,
+                                        const DrawState& state) {
+  const Matrix& matrix = state.matrix;
+  if (SDL_Rect pixels{}; !plainRectangleOnOutput(shape, outline, matrix, pixels)) return false;
+  const Bitmap& picture = gradients_.radialRectangle(
+      static_cast<int>(std::ceil(shape.width() * matrix.m11)),
+      static_cast<int>(std::ceil(shape.height() * matrix.m22)),
+      shade(gradient.start.color, 1, state), shade(gradient.stop.color, 1, state));
+  const TextureRef texture = textures_.get(picture, TextureVariant::Plain, Sampling::Linear);
+  if (!texture) return false;
+  drawTexture(texture, texture.whole(), shape, shape, SDL_Color{255, 255, 255, 255}, matrix);
+  return true;
 }
 
 void SceneRenderer::drawText(const std::string& text, const TextSettings& settings,

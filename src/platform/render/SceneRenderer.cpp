@@ -44,6 +44,7 @@ void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
   cover_ = nullptr;
   beneathCover_ = false;
   textures_.endFrame();
+  gradients_.endFrame();
   text_.endFrame();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/Bitmap.h"
 #include "platform/core/Types.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/GradientPictures.h"
 #include "platform/render/TextEngine.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Control.h"
@@ -147,6 +148,10 @@ class SceneRenderer {
                    const std::vector<PointF>& outline, const DrawState& state);
   void fillShape(const Brush& fill, const RectF& shape, const std::vector<PointF>& outline,
                  const DrawState& state);
+  // A radial fill of an unrotated plain rectangle, as a small picture stretched smoothly over
+  // it; false (nothing drawn) for other shapes.
+  bool fillRadialRectangle(const Gradient& gradient, const RectF& shape,
+                           const std::vector<PointF>& outline, const DrawState& state);
   void drawText(const std::string& text, const TextSettings& settings, const RectF& box,
                 const DrawState& state);
   void drawButton(const Button& button, const DrawState& state);
@@ -176,6 +181,7 @@ class SceneRenderer {
   TextEngine& text_;
   bool software_;  // copies scale pixel by pixel: pieces are kept at their output size
   TextureCache textures_;
+  GradientPictures gradients_;
   PaintGuard paintGuard_;
   Control* cover_ = nullptr;      // this frame's cover
   std::vector<SDL_Rect> border_;  // the output it leaves uncovered

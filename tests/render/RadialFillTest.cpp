@@ -1,0 +1,102 @@
+// Radial gradient fills of plain rectangles are drawn from a small cached picture stretched over
+// the shape: it must look like the triangle fan it replaces and follow the gradient's colours
+// from frame to frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "render/RenderFixture.h"
+
+using namespace platform;
+using namespace render_test;
+
+namespace {
+
+constexpr int kSide = 120;
+constexpr int kMargin = 10;
+
+Rectangle* radialSquare(Control* parent, AlphaColor centre, AlphaColor rim) {
+  auto* square = make<Rectangle>(parent);
+  square->setPosition(kMargin, kMargin);
+  square->setSize(kSide, kSide);
+  square->stroke.kind = BrushKind::None;
+  square->fill.kind = BrushKind::Gradient;
+  square->fill.gradient.style = GradientStyle::Radial;
+  square->fill.gradient.start.color = centre;
+  square->fill.gradient.stop.color = rim;
+  return square;
+}
+
+int largestDifference(AlphaColor a, AlphaColor b) {
+  return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)),
+                   std::abs(blueOf(a) - blueOf(b))});
+}
+
+}  // namespace
+
+// A square turned a quarter turn is drawn as a triangle fan; unturned, from the cached picture.
+// Both must show the same fill, pixel for pixel within a few levels.
+TEST(RadialFillTest, StretchedPictureLooksLikeTheTriangleFan) {
+  constexpr AlphaColor kCentre = 0xFF266D98;
+  constexpr AlphaColor kRim = 0xFF0A0A10;
+  Scene picture(kSide + 2 * kMargin, kSide + 2 * kMargin);
+  radialSquare(&picture.form, kCentre, kRim);
+  Scene fan(kSide + 2 * kMargin, kSide + 2 * kMargin);
+  radialSquare(&fan.form, kCentre, kRim)->setRotationAngle(90);
+
+  const Bitmap fromPicture = picture.shot("radial_picture");
+  const Bitmap fromFan = fan.shot("radial_fan");
+  int worst = 0;
+  // The outermost ring is left out: there the fan's edges are rasterised on their own rule.
+  for (int y = kMargin + 1; y < kMargin + kSide - 1; ++y) {
+    for (int x = kMargin + 1; x < kMargin + kSide - 1; ++x) {
+      worst = std::max(worst, largestDifference(fromPicture.pixel(x, y), fromFan.pixel(x, y)));
+    }
+  }
+  EXPECT_LE(worst, 4);
+  EXPECT_TRUE(near(fromPicture.pixel(kMargin + kSide / 2, kMargin + kSide / 2), kCentre, 4))
+      << hex(fromPicture.pixel(kMargin + kSide / 2, kMargin + kSide / 2));
+  EXPECT_TRUE(near(fromPicture.pixel(kMargin, kMargin + kSide / 2), kRim, 4));
+  EXPECT_EQ(fromPicture.pixel(kMargin - 1, kMargin + kSide / 2), kBlack) << "outside the square";
+}
+
+// The same renderer draws frame after frame while the colours change (as an animation changes
+// them): each frame shows the colours of that frame, including a return to earlier ones, and a
+// faded parent's opacity.
+TEST(RadialFillTest, CachedPictureFollowsTheGradientsColours) {
+  Form form;
+  form.setClientSize(kSide + 2 * kMargin, kSide + 2 * kMargin);
+  form.fill = kBlack;
+  auto* layer = make<Layout>(&form);
+  layer->setSize(kSide + 2 * kMargin, kSide + 2 * kMargin);
+  Rectangle* square = radialSquare(layer, kRed, kBlack);
+  SoftwareTarget target(kSide + 2 * kMargin, kSide + 2 * kMargin);
+  const int middle = kMargin + kSide / 2;
+
+  struct Frame {
+    const char* what;
+    AlphaColor centre;
+    AlphaColor rim;
+    float opacity;
+    AlphaColor expectedMiddle;
+    AlphaColor expectedEdge;
+  };
+  const Frame frames[] = {
+      {"first colours", kRed, kBlack, 1, kRed, kBlack},
+      {"centre changed", kGreen, kBlack, 1, kGreen, kBlack},
+      {"rim changed", kGreen, kBlue, 1, kGreen, kBlue},
+      {"back to the first", kRed, kBlack, 1, kRed, kBlack},
+      {"half faded", kWhite, kWhite, 0.5f, 0xFF808080, 0xFF808080},
+  };
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.what);
+    square->fill.gradient.start.color = frame.centre;
+    square->fill.gradient.stop.color = frame.rim;
+    layer->setOpacity(frame.opacity);
+    const AlphaColor atMiddle = target.draw(form, middle, middle);
+    EXPECT_TRUE(near(atMiddle, frame.expectedMiddle, 4)) << hex(atMiddle);
+    const AlphaColor atEdge = target.draw(form, kMargin, middle);
+    EXPECT_TRUE(near(atEdge, frame.expectedEdge, 8)) << hex(atEdge);
+  }
+}
