@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -61,13 +62,17 @@ struct Game {
   std::unique_ptr<TfMain> window;
 
   Game() {
-    const std::vector<std::uint8_t> definition =
-        readFile(TARVIK_SOURCE_DIR "/assets/screens/ui_fmain.json");
-    const std::string text(definition.begin(), definition.end());
-    for (auto at = text.find("\"res:"); at != std::string::npos; at = text.find("\"res:", at + 1)) {
-      registerPicture(text.substr(at + 5, text.find('"', at + 5) - at - 5), 128, 64);
+    // Every screen definition the main window holds, with stand-ins for the pictures they name.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(TARVIK_SOURCE_DIR "/assets/screens")) {
+      const std::vector<std::uint8_t> definition = readFile(entry.path().string());
+      const std::string text(definition.begin(), definition.end());
+      for (auto at = text.find("\"res:"); at != std::string::npos;
+           at = text.find("\"res:", at + 1)) {
+        registerPicture(text.substr(at + 5, text.find('"', at + 5) - at - 5), 128, 64);
+      }
+      platform::registerResource(entry.path().stem().string(), definition);
     }
-    platform::registerResource("ui_fmain", definition);
     for (const char* name : kPictures) registerPicture(name, 128, 64);
     for (const char* name : kPlanes) registerPicture(name, 640, 480);
     window = std::make_unique<TfMain>();
