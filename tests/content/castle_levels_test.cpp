@@ -7,26 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "content/ShippedLevel.h"
 #include "platform/core/Resources.h"
 
 namespace {
 
-using nlohmann::json;
-
-json embeddedLevel(const std::string& name) {
-  return json::parse(platform::readResourceText(name));
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t at = std::min(text.find(separator, start), text.size());
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  return parts;
-}
+using shipped::embeddedLevel;
+using shipped::json;
+using shipped::split;
 
 // The column of the first front-plane placement in `list` whose element passes `wanted`.
 template <typename Wanted>
@@ -91,12 +79,7 @@ TEST(CastleLevels, ABarrelThrowerStandsAboveThePath) {
 }
 
 TEST(CastleLevels, TheBonusStageAsksThirtyFiveGoldAndShowsTheConsole) {
-  const json bonus = embeddedLevel("bonusneogeo");
-  EXPECT_EQ(bonus["nom"], "Bonus stage");
-  EXPECT_EQ(bonus["width"], 6);
-  EXPECT_EQ(bonus["height"], 35);
-  EXPECT_EQ(bonus["tileImage"], "prixneogeo.png");
-  EXPECT_EQ(bonus["scrollings"].size(), 3u);
+  shipped::expectBonusStage("bonusneogeo", "prixneogeo.png");
 }
 
 }  // namespace

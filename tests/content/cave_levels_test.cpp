@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,37 +12,15 @@
 
 #include "artgen/Picture.h"
 #include "artlib/Tiles.h"
-#include "platform/core/Resources.h"
+#include "content/ShippedLevel.h"
 
 namespace {
 
-using nlohmann::json;
-
-json embeddedLevel(const std::string& name) {
-  return json::parse(platform::readResourceText(name));
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t at = std::min(text.find(separator, start), text.size());
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  return parts;
-}
-
-// The row (the grid line its bottom rests on) of the front-plane special leading to `target`.
-int exitRow(const json& level, const std::string& target) {
-  for (const std::string& item : split(level["niveau"]["speciaux"], ';')) {
-    const auto fields = split(item, ':');
-    const json& special = level["specialElement"][std::stoul(fields[0])];
-    if (special["niveauSuivant"] == target) return std::stoi(fields[1]);
-  }
-  ADD_FAILURE() << "no exit to " << target;
-  return -1;
-}
+using shipped::differ;
+using shipped::embeddedLevel;
+using shipped::exitRow;
+using shipped::json;
+using shipped::split;
 
 TEST(CaveLevels, EachLevelHasItsTitleFlagsMusicAndExit) {
   struct Expected {
@@ -109,12 +86,7 @@ TEST(CaveLevels, TheFloodsWaterStopsUnderTheExit) {
 }
 
 TEST(CaveLevels, TheBonusStageAsksThirtyFiveGoldAndShowsTheConsole) {
-  const json bonus = embeddedLevel("bonusmd");
-  EXPECT_EQ(bonus["nom"], "Bonus stage");
-  EXPECT_EQ(bonus["width"], 6);
-  EXPECT_EQ(bonus["height"], 35);
-  EXPECT_EQ(bonus["tileImage"], "prixmd.png");
-  EXPECT_EQ(bonus["scrollings"].size(), 3u);
+  shipped::expectBonusStage("bonusmd", "prixmd.png");
 }
 
 TEST(CaveArt, TheGroundIsFoundByName) {
@@ -142,12 +114,6 @@ TEST(CaveArt, TheConsolesAreDrawnAtAnySize) {
       // The design fills a good part of its box, whatever the box.
       EXPECT_GT(opaque * 3, width * height);
     }
-}
-
-// Pixels that differ in opacity or clearly in colour between two pixels of a picture.
-int differ(art::Rgba p, art::Rgba q) {
-  const bool opacity = (p.a > 127) != (q.a > 127);
-  return opacity || std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48 ? 1 : 0;
 }
 
 // Where the far wall repeats, its last column runs on into its first, and its last row into

@@ -4,7 +4,6 @@
 // without a seam; and every level name the map, the worlds and the specials can ask for.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,26 +11,15 @@
 
 #include "artgen/Picture.h"
 #include "artlib/Tiles.h"
+#include "content/ShippedLevel.h"
 #include "platform/core/Resources.h"
 
 namespace {
 
-using nlohmann::json;
-
-json embeddedLevel(const std::string& name) {
-  return json::parse(platform::readResourceText(name));
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t at = std::min(text.find(separator, start), text.size());
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  return parts;
-}
+using shipped::columnsDiffer;
+using shipped::embeddedLevel;
+using shipped::json;
+using shipped::split;
 
 // The front-plane specials of a level, as their "niveauSuivant" targets.
 std::vector<std::string> targets(const json& level) {
@@ -100,15 +88,7 @@ TEST(DesertMountainLevels, TheRefugeHoldsThePotionStore) {
 TEST(DesertMountainLevels, TheBonusStagesAskThirtyFiveGoldAndShowTheirConsoles) {
   const std::pair<const char*, const char*> stages[] = {{"bonussnes", "prixsnes.png"},
                                                         {"bonussupergraphx", "prixsuper.png"}};
-  for (const auto& [name, prize] : stages) {
-    SCOPED_TRACE(name);
-    const json bonus = embeddedLevel(name);
-    EXPECT_EQ(bonus["nom"], "Bonus stage");
-    EXPECT_EQ(bonus["width"], 6);
-    EXPECT_EQ(bonus["height"], 35);
-    EXPECT_EQ(bonus["tileImage"], prize);
-    EXPECT_EQ(bonus["scrollings"].size(), 3u);
-  }
+  for (const auto& [name, prize] : stages) shipped::expectBonusStage(name, prize);
 }
 
 // Every level name the world map, the worlds' links and the bonus stages can ask for.
@@ -154,17 +134,6 @@ TEST(DesertMountainArt, TheConsolesAreDrawnAtAnySize) {
       for (const art::Rgba& p : console.pixels()) opaque += p.a == 255 ? 1 : 0;
       EXPECT_GT(opaque * 2, width * height);  // the design fills most of its box
     }
-}
-
-// Pixels that differ in opacity or clearly in colour between two columns of a picture.
-int columnsDiffer(const art::Canvas& c, int a, int b) {
-  int n = 0;
-  for (int y = 0; y < c.height(); ++y) {
-    const art::Rgba p = c.at(a, y), q = c.at(b, y);
-    const bool opacity = (p.a > 127) != (q.a > 127);
-    n += opacity || std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48 ? 1 : 0;
-  }
-  return n;
 }
 
 // Where a layer repeats, its last column runs on into its first no more abruptly than any two

@@ -3,22 +3,13 @@
 // map. Keys are held as a player would hold them, tick by tick, at the easy difficulty.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "Main.h"
-#include "platform/host/headless/HeadlessHost.h"
-#include "platform/scene/Application.h"
-#include "playlevel/KeyScript.h"
+#include "content/WorldCrossing.h"
 
 namespace {
 
-constexpr double kTickMs = 16;
-
-struct Leg {
-  const char* title;  // the level the leg is played in
-  const char* keys;   // ends by acting on the level's exit and waiting for the next level
-};
+using crossing::Leg;
 
 // Each leg reaches its level's exit without losing a life; the timings follow the level's
 // creatures and moving planks.
@@ -43,45 +34,17 @@ const Leg kCrossing[] = {
      "right:12,wait:5,action:1,wait:100"},
 };
 
-class ForestCrossing : public ::testing::Test {
+class ForestCrossing : public crossing::WorldCrossing {
  protected:
   void SetUp() override {
-    app.show(*window);
-    app.resize(1920, 1080);  // the default display: a play area of 768 x 432
-    window->layZoneJeu->setVisible(true);
-    window->difficulte = TDifficulte::facile;
-    window->initialiserFrame();
-    window->nbVie = 3;
+    showWindow();
     // As the world map enters the forest; without a bonus stage the return shows the map.
-    window->nomNiveau = "foretOuest";
-    window->nomNiveauBonus = "";
-    window->tempsEcouleTotal = 0;
-    window->saveTime = 0;
-    window->changerNiveau("foretOuest", -1, -1, 1);
+    enterWorld("foretOuest", "");
   }
-
-  void play(const std::string& script) {
-    playlevel::KeyHolder keys(app);
-    for (const playlevel::KeyStep& step : playlevel::parseKeyScript(script)) {
-      keys.hold(step.keys);
-      host.advance(app, kTickMs * step.ticks);
-    }
-    keys.releaseAll();
-  }
-
-  platform::HeadlessHost host;
-  platform::Application app{host};
-  std::unique_ptr<TfMain> window = std::make_unique<TfMain>();
 };
 
 TEST_F(ForestCrossing, FromTheWestForestToTheMapWithTheConsole) {
-  for (const Leg& leg : kCrossing) {
-    SCOPED_TRACE(leg.title);
-    ASSERT_EQ(window->lblNomNiveau->text(), leg.title) << "the level did not change";
-    ASSERT_FALSE(window->consoleAttrapee);
-    play(leg.keys);
-    ASSERT_EQ(window->nbVie, 3) << "a life was lost";
-  }
+  ASSERT_NO_FATAL_FAILURE(crossLegs(kCrossing));
   EXPECT_TRUE(window->consoleAttrapee);
   EXPECT_TRUE(window->aNes);  // the forest's console
   EXPECT_EQ(window->activeStage, TfMain::TStage::map);

@@ -4,7 +4,6 @@
 // without a seam.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,37 +12,14 @@
 #include "artgen/Jungle.h"
 #include "artgen/Picture.h"
 #include "artlib/Tiles.h"
-#include "platform/core/Resources.h"
+#include "content/ShippedLevel.h"
 
 namespace {
 
-using nlohmann::json;
-
-json embeddedLevel(const std::string& name) {
-  return json::parse(platform::readResourceText(name));
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t at = std::min(text.find(separator, start), text.size());
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  return parts;
-}
-
-// The row (the grid line its bottom rests on) of the front-plane special leading to `target`.
-int exitRow(const json& level, const std::string& target) {
-  for (const std::string& item : split(level["niveau"]["speciaux"], ';')) {
-    const auto fields = split(item, ':');
-    const json& special = level["specialElement"][std::stoul(fields[0])];
-    if (special["niveauSuivant"] == target) return std::stoi(fields[1]);
-  }
-  ADD_FAILURE() << "no exit to " << target;
-  return -1;
-}
+using shipped::columnsDiffer;
+using shipped::embeddedLevel;
+using shipped::exitRow;
+using shipped::json;
 
 TEST(JungleLevels, EachLevelHasItsTitleFlagsMusicAndExit) {
   struct Expected {
@@ -95,12 +71,7 @@ TEST(JungleLevels, TheHeightsClimbAndTheBottomGoesDown) {
 }
 
 TEST(JungleLevels, TheBonusStageAsksThirtyFiveGoldAndShowsTheConsole) {
-  const json bonus = embeddedLevel("bonuspc");
-  EXPECT_EQ(bonus["nom"], "Bonus stage");
-  EXPECT_EQ(bonus["width"], 6);
-  EXPECT_EQ(bonus["height"], 35);
-  EXPECT_EQ(bonus["tileImage"], "prixpc.png");
-  EXPECT_EQ(bonus["scrollings"].size(), 3u);
+  shipped::expectBonusStage("bonuspc", "prixpc.png");
 }
 
 // The jungle's ground keeps the rule every ground keeps: slopes fill up to their diagonal and
@@ -134,18 +105,6 @@ TEST(JungleArt, TheConsoleIsDrawnAtAnySize) {
     // The design fills most of its box, whatever the box.
     EXPECT_GT(opaque * 2, width * height);
   }
-}
-
-// Pixels that differ in opacity or clearly in colour between two columns of a picture.
-int differ(art::Rgba p, art::Rgba q) {
-  const bool opacity = (p.a > 127) != (q.a > 127);
-  return opacity || std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48 ? 1 : 0;
-}
-
-int columnsDiffer(const art::Canvas& c, int a, int b) {
-  int n = 0;
-  for (int y = 0; y < c.height(); ++y) n += differ(c.at(a, y), c.at(b, y));
-  return n;
 }
 
 // Where a layer repeats, its last column runs on into its first no more abruptly than any two

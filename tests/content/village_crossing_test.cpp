@@ -6,17 +6,11 @@
 // the first sword, as bought from the black-smith.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "Main.h"
-#include "platform/host/headless/HeadlessHost.h"
-#include "platform/scene/Application.h"
-#include "playlevel/KeyScript.h"
+#include "content/WorldCrossing.h"
 
 namespace {
-
-constexpr double kTickMs = 16;
 
 struct Leg {
   const char* place;  // where the leg is played
@@ -42,36 +36,14 @@ const Leg kCrossing[] = {
      "action:1,wait:32,right:130,right+jump:5,right:60,wait:5,action:1,wait:100"},
 };
 
-class VillageCrossing : public ::testing::Test {
+class VillageCrossing : public crossing::WorldCrossing {
  protected:
   void SetUp() override {
-    app.show(*window);
-    app.resize(1920, 1080);  // the default display: a play area of 768 x 432
-    window->layZoneJeu->setVisible(true);
-    window->difficulte = TDifficulte::facile;
-    window->initialiserFrame();
-    window->nbVie = 3;
+    showWindow();
     window->aEpee = true;
     // As the world map enters the village.
-    window->nomNiveau = "village";
-    window->nomNiveauBonus = "bonusms";
-    window->tempsEcouleTotal = 0;
-    window->saveTime = 0;
-    window->changerNiveau("village", -1, -1, 1);
+    enterWorld("village", "bonusms");
   }
-
-  void play(const std::string& script) {
-    playlevel::KeyHolder keys(app);
-    for (const playlevel::KeyStep& step : playlevel::parseKeyScript(script)) {
-      keys.hold(step.keys);
-      host.advance(app, kTickMs * step.ticks);
-    }
-    keys.releaseAll();
-  }
-
-  platform::HeadlessHost host;
-  platform::Application app{host};
-  std::unique_ptr<TfMain> window = std::make_unique<TfMain>();
 };
 
 TEST_F(VillageCrossing, FromTheStreetThroughTheHousesToTheMapWithTheConsole) {

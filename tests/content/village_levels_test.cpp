@@ -8,15 +8,13 @@
 #include <set>
 #include <string>
 
+#include "content/ShippedLevel.h"
 #include "platform/core/Resources.h"
 
 namespace {
 
-using nlohmann::json;
-
-json embeddedLevel(const std::string& name) {
-  return json::parse(platform::readResourceText(name));
-}
+using shipped::embeddedLevel;
+using shipped::json;
 
 // The targets of the specials a level places on either plane.
 std::set<std::string> placedTargets(const json& level) {

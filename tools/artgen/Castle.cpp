@@ -273,22 +273,17 @@ Canvas lordFrame(int i) {
 // requested size, so every size shows the same design.
 Canvas castleConsole(int width, int height) {
   Canvas c(width, height);
-  const float sx = width / 32.0f, sy = height / 28.0f;
-  const int edge = std::max(1, int(std::min(sx, sy)));
-  auto at = [&](float x, float y) { return Vec2{x * sx, y * sy}; };
-  auto box = [&](float x0, float y0, float x1, float y1, const art::Ramp& ramp) {
-    shadedPolygon(c, {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}, ramp, {edge, edge, false});
-  };
-  box(1, 4, 31, 15, art::palette::ink);    // the case
-  box(1, 4, 31, 6, art::palette::gold);    // its gold top stripe
-  box(5, 9, 11, 13, art::palette::stone);  // memory cards
-  box(13, 9, 19, 13, art::palette::stone);
-  shadedCircle(c, at(26, 11), 1.2f * std::min(sx, sy), art::palette::cherry, {1, 1, false});
-  box(4, 18, 28, 27, art::palette::ink);  // the stick pad
-  box(8.5f, 15, 10.5f, 22, art::palette::steel);
-  shadedCircle(c, at(9.5f, 15), 2.2f * std::min(sx, sy), art::palette::cherry, {1, 1, false});
+  const ConsoleGrid g(c, 1);
+  g.box(1, 4, 31, 15, art::palette::ink);    // the case
+  g.box(1, 4, 31, 6, art::palette::gold);    // its gold top stripe
+  g.box(5, 9, 11, 13, art::palette::stone);  // memory cards
+  g.box(13, 9, 19, 13, art::palette::stone);
+  shadedCircle(c, g.at(26, 11), g.length(1.2f), art::palette::cherry, {1, 1, false});
+  g.box(4, 18, 28, 27, art::palette::ink);  // the stick pad
+  g.box(8.5f, 15, 10.5f, 22, art::palette::steel);
+  shadedCircle(c, g.at(9.5f, 15), g.length(2.2f), art::palette::cherry, {1, 1, false});
   for (int k = 0; k < 4; ++k)
-    shadedCircle(c, at(16 + k * 3.0f, 22 - (k % 2)), 1.1f * std::min(sx, sy),
+    shadedCircle(c, g.at(16 + k * 3.0f, 22 - (k % 2)), g.length(1.1f),
                  k % 2 ? art::palette::gold : art::palette::diamond, {1, 1, false});
   art::outline(c);
   return c;
@@ -305,9 +300,7 @@ Family castlePictures() {
   f.push_back(banner());
   f.push_back({"statuechateau", statue(), 1});
   f.push_back({"panneauchateau", castleSign(), 1});
-  f.push_back({"consoleneogeo", castleConsole(32, 28), 1});
-  f.push_back({"prixneogeo", castleConsole(106, 77), 1});
-  f.push_back({"histoireneogeo", castleConsole(150, 128), 1});
+  addConsole(f, "neogeo", castleConsole);
   addCreature(f, "chevalierchateau", knightFrame, 4);
   addCreature(f, "fantome", ghostFrame, 4);
   addCreature(f, "piqueschateau", spikesFrame, 4);

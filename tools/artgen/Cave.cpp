@@ -287,22 +287,17 @@ Canvas risingWater() {
 // the requested size, so every size shows the same design.
 Canvas caveConsole(int width, int height) {
   Canvas c(width, height);
-  const float sx = width / 32.0f, sy = height / 28.0f;
-  const int edge = std::max(1, int(std::min(sx, sy)));
-  auto at = [&](float x, float y) { return Vec2{x * sx, y * sy}; };
-  auto box = [&](float x0, float y0, float x1, float y1, const art::Ramp& ramp) {
-    shadedPolygon(c, {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}, ramp, {edge, edge, false});
-  };
-  box(2, 6, 30, 17, art::palette::ink);    // the case
-  box(9, 3, 23, 8, art::palette::ink);     // the cartridge
-  box(10, 4, 22, 6, art::palette::steel);  // its label
-  box(2, 12, 30, 13, art::palette::cape);  // the red stripe
-  shadedCircle(c, at(6, 9), 1.2f * std::min(sx, sy), art::palette::cherry, {1, 1, false});
-  box(5, 19, 27, 27, art::palette::ink);       // the pad
-  box(8, 22, 13, 23.5f, art::palette::stone);  // its cross
-  box(9.8f, 20.5f, 11.2f, 25, art::palette::stone);
+  const ConsoleGrid g(c, 1);
+  g.box(2, 6, 30, 17, art::palette::ink);    // the case
+  g.box(9, 3, 23, 8, art::palette::ink);     // the cartridge
+  g.box(10, 4, 22, 6, art::palette::steel);  // its label
+  g.box(2, 12, 30, 13, art::palette::cape);  // the red stripe
+  shadedCircle(c, g.at(6, 9), g.length(1.2f), art::palette::cherry, {1, 1, false});
+  g.box(5, 19, 27, 27, art::palette::ink);       // the pad
+  g.box(8, 22, 13, 23.5f, art::palette::stone);  // its cross
+  g.box(9.8f, 20.5f, 11.2f, 25, art::palette::stone);
   for (float x : {18.0f, 21.0f, 24.0f})
-    shadedCircle(c, at(x, 23), 1.1f * std::min(sx, sy), art::palette::cherry, {1, 1, false});
+    shadedCircle(c, g.at(x, 23), g.length(1.1f), art::palette::cherry, {1, 1, false});
   art::outline(c);
   return c;
 }
@@ -320,9 +315,7 @@ Family cavePictures() {
   f.push_back({"masquegrotte", rockMask(), 1});
   f.push_back({"panneaugrotte", caveSign(), 1});
   f.push_back({"eaumontante", risingWater(), 1});
-  f.push_back({"consolemd", caveConsole(32, 28), 1});
-  f.push_back({"prixmd", caveConsole(106, 77), 1});
-  f.push_back({"histoiremd", caveConsole(150, 128), 1});
+  addConsole(f, "md", caveConsole);
   addCreature(f, "chauvesourisgrotte", batFrame, 4);
   addCreature(f, "araigneegrotte", spiderFrame, 4);
   addCreature(f, "goutte", dripFrame, 4);

@@ -292,29 +292,20 @@ Canvas spinyCactusFrame(int i) {
 // drawn on a 32 x 28 design grid stretched to the requested size.
 Canvas desertConsole(int width, int height) {
   Canvas c(width, height);
-  const float sx = width / 32.0f, sy = height / 28.0f;
-  const int edge = std::max(1, static_cast<int>(std::min(sx, sy)));
-  auto at = [&](float x, float y) { return Vec2{x * sx, y * sy}; };
-  auto box = [&](float x0, float y0, float x1, float y1, const art::Ramp& ramp) {
-    shadedPolygon(c, {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}, ramp,
-                  {edge, 2 * edge, false});
-  };
-  box(2, 6, 30, 17, kConsoleGrey);       // the case
-  box(9, 3, 23, 8, kConsoleGrey);        // the cartridge
-  box(10, 4, 22, 6, kButtons[2]);        // its label
-  box(4, 12, 9, 14, art::palette::ink);  // the power switch slot
-  shadedCircle(c, at(26, 10), 1.2f * std::min(sx, sy), kButtons[0], {1, 1, false});
-  shadedPolygon(c, {at(6, 20), at(26, 20), at(28, 27), at(4, 27)}, kConsoleGrey,
-                {edge, edge, false});                 // the pad
-  box(7.5f, 22.5f, 11.5f, 23.5f, art::palette::ink);  // the cross
-  box(9, 21, 10, 25, art::palette::ink);
+  const ConsoleGrid g(c, 2);
+  g.box(2, 6, 30, 17, kConsoleGrey);       // the case
+  g.box(9, 3, 23, 8, kConsoleGrey);        // the cartridge
+  g.box(10, 4, 22, 6, kButtons[2]);        // its label
+  g.box(4, 12, 9, 14, art::palette::ink);  // the power switch slot
+  shadedCircle(c, g.at(26, 10), g.length(1.2f), kButtons[0], {1, 1, false});
+  shadedPolygon(c, {g.at(6, 20), g.at(26, 20), g.at(28, 27), g.at(4, 27)}, kConsoleGrey,
+                {g.edge(), g.edge(), false});           // the pad
+  g.box(7.5f, 22.5f, 11.5f, 23.5f, art::palette::ink);  // the cross
+  g.box(9, 21, 10, 25, art::palette::ink);
   const Vec2 buttons[4] = {{21, 23.5f}, {23, 22}, {23, 25}, {25, 23.5f}};
   for (int k = 0; k < 4; ++k)
-    shadedCircle(c, at(buttons[k].x, buttons[k].y), 0.9f * std::min(sx, sy), kButtons[k],
-                 {1, 1, false});
-  art::Mask cord(width, height);
-  art::thickLine(cord, at(16, 17), at(16, 20), 0.6f * std::min(sx, sy));
-  art::paintFlat(c, cord, art::palette::ink.base);
+    shadedCircle(c, g.at(buttons[k].x, buttons[k].y), g.length(0.9f), kButtons[k], {1, 1, false});
+  g.cord({16, 17}, {16, 20});
   art::outline(c);
   return c;
 }
@@ -331,9 +322,7 @@ Family desertPictures() {
   f.push_back({"touffeseche", dryTuft(), 1});
   f.push_back(tumbleweed());
   f.push_back({"panneaudesert", desertSign(), 1});
-  f.push_back({"consolesnes", desertConsole(32, 28), 1});
-  f.push_back({"prixsnes", desertConsole(106, 77), 1});
-  f.push_back({"histoiresnes", desertConsole(150, 128), 1});
+  addConsole(f, "snes", desertConsole);
   addCreature(f, "scorpion", scorpionFrame, 4);
   addCreature(f, "vautour", vultureFrame, 4);
   addCreature(f, "cactusepineux", spinyCactusFrame, 4);

@@ -1,5 +1,6 @@
 #include "artgen/Draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,6 +61,30 @@ void addCreature(Family& f, const std::string& name, art::Canvas (*frame)(int), 
   }
   f.push_back({name, art::joinFrames(right), count});
   f.push_back({name + "gauche", art::joinFrames(left), count});
+}
+
+ConsoleGrid::ConsoleGrid(art::Canvas& c, int shadowEdges)
+    : c_(c),
+      sx_(c.width() / 32.0f),
+      sy_(c.height() / 28.0f),
+      edge_(std::max(1, static_cast<int>(std::min(sx_, sy_)))),
+      shadowEdges_(shadowEdges) {}
+
+void ConsoleGrid::box(float x0, float y0, float x1, float y1, const art::Ramp& ramp) const {
+  shadedPolygon(c_, {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}, ramp,
+                {edge_, shadowEdges_ * edge_, false});
+}
+
+void ConsoleGrid::cord(art::Vec2 from, art::Vec2 to) const {
+  Mask cord(c_.width(), c_.height());
+  art::thickLine(cord, at(from.x, from.y), at(to.x, to.y), length(0.6f));
+  art::paintFlat(c_, cord, art::palette::ink.base);
+}
+
+void addConsole(Family& f, const std::string& name, art::Canvas (*draw)(int, int)) {
+  f.push_back({"console" + name, draw(32, 28), 1});
+  f.push_back({"prix" + name, draw(106, 77), 1});
+  f.push_back({"histoire" + name, draw(150, 128), 1});
 }
 
 }  // namespace artgen

@@ -1,6 +1,8 @@
 // Small drawing helpers shared by the picture families.
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "artgen/Picture.h"
@@ -28,5 +30,33 @@ void fade(art::Canvas& c, float opacity);
 // Both facings of a creature strip of `count` frames drawn facing right: name faces right,
 // name + "gauche" faces left.
 void addCreature(Family& f, const std::string& name, art::Canvas (*frame)(int), int count);
+
+// A world's console is drawn on a 32 x 28 design grid stretched to the requested size, so every
+// size shows the same design. The grid maps design points and lengths to pixels and paints the
+// shaded boxes the cases, slots and pads are made of, their shadow `shadowEdges` edges deep.
+class ConsoleGrid {
+ public:
+  ConsoleGrid(art::Canvas& c, int shadowEdges);
+  // A point of the design, in pixels.
+  art::Vec2 at(float x, float y) const { return {x * sx_, y * sy_}; }
+  // A length of the design in pixels, by the smaller stretch.
+  float length(float units) const { return units * std::min(sx_, sy_); }
+  // One design unit in whole pixels, at least one: the depth of a box's light edge.
+  int edge() const { return edge_; }
+  // A shaded box between two corners of the design.
+  void box(float x0, float y0, float x1, float y1, const art::Ramp& ramp) const;
+  // The ink cord from the case down to the pad, between two points of the design.
+  void cord(art::Vec2 from, art::Vec2 to) const;
+
+ private:
+  art::Canvas& c_;
+  float sx_, sy_;
+  int edge_;
+  int shadowEdges_;
+};
+
+// A world's console at its three sizes: in the level ("console" + name), as the bonus stage's
+// prize ("prix" + name) and in the story ("histoire" + name).
+void addConsole(Family& f, const std::string& name, art::Canvas (*draw)(int, int));
 
 }  // namespace artgen

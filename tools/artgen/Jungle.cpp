@@ -449,9 +449,7 @@ Family junglePictures() {
   f.push_back(waterfall());
   f.push_back({"masquejungle", leafMask(), 1});
   f.push_back({"panneaujungle", jungleSign(), 1});
-  f.push_back({"consolepc", jungleConsole(32, 28), 1});
-  f.push_back({"prixpc", jungleConsole(106, 77), 1});
-  f.push_back({"histoirepc", jungleConsole(150, 128), 1});
+  addConsole(f, "pc", jungleConsole);
   addJungleCreatures(f);
   return f;
 }

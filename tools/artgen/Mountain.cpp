@@ -254,27 +254,19 @@ Canvas iceSpikeFrame(int i) {
 // stripe, its pad in front, drawn on a 32 x 28 design grid stretched to the requested size.
 Canvas mountainConsole(int width, int height) {
   Canvas c(width, height);
-  const float sx = width / 32.0f, sy = height / 28.0f;
-  const int edge = std::max(1, static_cast<int>(std::min(sx, sy)));
-  auto at = [&](float x, float y) { return Vec2{x * sx, y * sy}; };
-  auto box = [&](float x0, float y0, float x1, float y1, const art::Ramp& ramp) {
-    shadedPolygon(c, {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}, ramp,
-                  {edge, 2 * edge, false});
-  };
-  box(5, 4, 27, 17, kConsoleWhite);       // the case
-  box(5, 9, 27, 11, kIce);                // its stripe
-  box(9, 2, 23, 5, art::palette::ink);    // the card slot
-  box(11, 1, 21, 3, art::palette::gold);  // a card in it
-  box(7, 13, 11, 15, art::palette::ink);  // the power switch
-  shadedCircle(c, at(23, 14), 1.1f * std::min(sx, sy), kScarf, {1, 1, false});
-  box(8, 20, 24, 27, kConsoleWhite);  // the pad
-  box(10, 22.5f, 14, 23.5f, art::palette::ink);
-  box(11.5f, 21, 12.5f, 25, art::palette::ink);
+  const ConsoleGrid g(c, 2);
+  g.box(5, 4, 27, 17, kConsoleWhite);       // the case
+  g.box(5, 9, 27, 11, kIce);                // its stripe
+  g.box(9, 2, 23, 5, art::palette::ink);    // the card slot
+  g.box(11, 1, 21, 3, art::palette::gold);  // a card in it
+  g.box(7, 13, 11, 15, art::palette::ink);  // the power switch
+  shadedCircle(c, g.at(23, 14), g.length(1.1f), kScarf, {1, 1, false});
+  g.box(8, 20, 24, 27, kConsoleWhite);  // the pad
+  g.box(10, 22.5f, 14, 23.5f, art::palette::ink);
+  g.box(11.5f, 21, 12.5f, 25, art::palette::ink);
   for (float x : {19.0f, 22.0f})
-    shadedCircle(c, at(x, 23.5f), 1.0f * std::min(sx, sy), kScarf, {1, 1, false});
-  art::Mask cord(width, height);
-  art::thickLine(cord, at(16, 17), at(16, 20), 0.6f * std::min(sx, sy));
-  art::paintFlat(c, cord, art::palette::ink.base);
+    shadedCircle(c, g.at(x, 23.5f), g.length(1.0f), kScarf, {1, 1, false});
+  g.cord({16, 17}, {16, 20});
   art::outline(c);
   return c;
 }
@@ -290,9 +282,7 @@ Family mountainPictures() {
   f.push_back({"refuge", refuge(), 1});
   f.push_back({"congere", snowDrift(), 1});
   f.push_back({"panneaumontagne", mountainSign(), 1});
-  f.push_back({"consolesuper", mountainConsole(32, 28), 1});
-  f.push_back({"prixsuper", mountainConsole(106, 77), 1});
-  f.push_back({"histoiresuper", mountainConsole(150, 128), 1});
+  addConsole(f, "super", mountainConsole);
   addCreature(f, "bonhommeneige", snowmanFrame, 4);
   addCreature(f, "oiseaumontagne", birdFrame, 4);
   addCreature(f, "picglace", iceSpikeFrame, 4);

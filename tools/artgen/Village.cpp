@@ -793,9 +793,7 @@ Family villagePictures() {
   addCreature(f, "rat", ratFrame, 4);
   addCreature(f, "corbeau", crowFrame, 4);
   addCreature(f, "chevalier", knightFrame, 4);
-  f.push_back({"consolems", villageConsole(32, 28), 1});
-  f.push_back({"prixms", villageConsole(106, 77), 1});
-  f.push_back({"histoirems", villageConsole(150, 128), 1});
+  addConsole(f, "ms", villageConsole);
   return f;
 }
 
