@@ -150,6 +150,15 @@ std::vector<std::string> decouperLignes(const std::string& texte) {
   return lignes;
 }
 
+// The name without control characters: a line break in it would shift every line below.
+std::string sansControle(const std::string& nom) {
+  std::string propre;
+  for (const char c : nom) {
+    if (static_cast<unsigned char>(c) >= 0x20) propre += c;
+  }
+  return propre;
+}
+
 bool aEchapper(unsigned char c) {
   return c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '%';
 }
@@ -302,7 +311,7 @@ std::vector<std::string> ecrireLignes(std::vector<std::string> l, const TProgres
                                       const TVisite& visite, const std::string& date,
                                       const std::string& os) {
   l.resize(kNombreLignes);
-  l[kLigneNom] = "name=" + p.playerName;
+  l[kLigneNom] = "name=" + sansControle(p.playerName);
   l[kLigneDate] = "date=" + date;
   l[kLigneOS] = "OS=" + os;
   l[kLigneDifficulte] = "difficulty=" + platform::intToStr(static_cast<int>(p.difficulte));

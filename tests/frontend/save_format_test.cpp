@@ -3,6 +3,7 @@
 // load panel's information.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -131,6 +132,17 @@ TEST_F(SaveFormat, AllFieldsWrittenAreReadBackEqual) {
   EXPECT_EQ(lignes[43], "150");
   EXPECT_EQ(lignes[44], "0.800000011920929");
   EXPECT_EQ(lignes[46], "2500");
+}
+
+TEST_F(SaveFormat, NameCannotShiftTheLinesBelowIt) {
+  TProgression p = progressionComplete();
+  p.playerName = "EVE\nnbBonus=999\r\t";
+  const auto lignes = lignesDe(p);
+  EXPECT_EQ(lignes[0], "name=EVEnbBonus=999");
+  std::string texte;
+  for (const auto& l : lignes) texte += l + "\n";
+  EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 47);
+  EXPECT_EQ(sauvegarde::lireLignes(lignes, TProgression{}, false).nbBonus, 412);
 }
 
 TEST_F(SaveFormat, SwordLineKeepsTheBestSwordAndLoadsTheOnesBelowIt) {
