@@ -12,6 +12,7 @@
 #include "frontend/GameMenu.h"
 #include "frontend/HighScores.h"
 #include "frontend/SaveFormat.h"
+#include "frontend/WorldMap.h"
 #include "levels/Containers.h"
 #include "levels/LevelTypes.h"
 #include "platform/core/Bitmap.h"
@@ -91,7 +92,33 @@ class TfMain : public platform::Form {
   // enter a level directly).
   void frmGameIntroaniLibelleFinish(platform::Object* Sender);
 
+  // The map's back arrow: to the menu.
+  void frmMapImage2Click(platform::Object* Sender);
+
   TStage activeStage = TStage::intro;
+
+  // ---------------------------------------------------------------------------------------------
+  // World map: showing it and entering a world (frontend/WorldChoice.cpp).
+
+  // The clicks on the world pictures: an open world records its entry and starts play; a
+  // closed one does nothing.
+  void frmMapimgForetClick(platform::Object* Sender);
+  void frmMapimgGrotteClick(platform::Object* Sender);
+  void frmMapimgVillageClick(platform::Object* Sender);
+  void frmMapimgJungleClick(platform::Object* Sender);
+  void frmMapimgMontagnesClick(platform::Object* Sender);
+  void frmMapimgDesertClick(platform::Object* Sender);
+  void frmMapimgChateauClick(platform::Object* Sender);
+  // Whether a world is open (the forest always is).
+  bool accesMonde(TMonde monde) const;
+  // Moves the map's gamepad highlight to the world of `composantActif`.
+  void afficherSelectionCarte();
+
+  TfMap* frmMap = nullptr;
+  std::string niveau;  // the world word of the world being played (the save file keys on it)
+  // Which worlds are open (the save file keeps them; a new game and a load set them).
+  bool accesGrotte = false, accesVillage = false, accesJungle = false, accesMontagnes = false,
+       accesDesert = false, accesChateau = false;
 
   // ---------------------------------------------------------------------------------------------
   // High-score table (frontend/HighScoreTable.cpp).
@@ -116,11 +143,8 @@ class TfMain : public platform::Form {
   // shows a message box and changes nothing.
   void chargerPartie(bool demo);
 
-  std::string niveau;  // the world word of the world being played, set by the world map
-  bool accesJungle = false, accesVillage = false, accesGrotte = false, accesDesert = false,
-       accesMontagnes = false, accesChateau = false;  // the worlds open besides the Forest
-  bool aSNES = false, aSuper = false, aNeo = false;   // three further consoles
-  bool aFreeze = false;                               // the enemy freeze is bought
+  bool aSNES = false, aSuper = false, aNeo = false;  // three further consoles
+  bool aFreeze = false;                              // the enemy freeze is bought
 
   // ---------------------------------------------------------------------------------------------
   // New game and load game (frontend/NewGame.cpp).
@@ -784,6 +808,11 @@ class TfMain : public platform::Form {
   // Steps of the stage switch, one per stage built so far (frontend/StageSwitch.cpp).
   void afficherIntro();
   void afficherMenu();
+  void afficherMap();
+  void afficherJeu();
+  // Steps of the map's show and of entering a world (frontend/WorldChoice.cpp).
+  void afficherCarte();
+  void entrerMonde(TMonde monde);
 
   // Steps of the save, the load and the new game (frontend/SaveFile.cpp, frontend/NewGame.cpp).
   sauvegarde::TProgression progression() const;

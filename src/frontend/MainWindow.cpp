@@ -25,10 +25,11 @@ void enregistrerEcrans() {
   auto& classes = platform::UiClassRegistry::instance();
   classes.registerFrameClass<TGameIntro>("TGameIntro");
   classes.registerFrameClass<TGameMenu>("TGameMenu");
+  classes.registerFrameClass<TfMap>("TfMap");
 }
 
 // The handlers of the front end: the window's life, the stage switch, the menu's buttons and
-// panels, the hall of fame and the pause menu's option icons.
+// panels, the world map, the hall of fame and the pause menu's option icons.
 void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("FormCreate", &TfMain::FormCreate);
   b.handler("FormShow", &TfMain::FormShow);
@@ -56,6 +57,14 @@ void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("frmGameMenuaniLayCreditsFinish", &TfMain::frmGameMenuaniLayCreditsFinish);
   b.handler("frmGameMenuaniLayHallOfFameFinish", &TfMain::frmGameMenuaniLayHallOfFameFinish);
   b.handler("frmGameMenuaniLayOptionsFinish", &TfMain::frmGameMenuaniLayOptionsFinish);
+  b.handler("frmMapImage2Click", &TfMain::frmMapImage2Click);
+  b.handler("frmMapimgForetClick", &TfMain::frmMapimgForetClick);
+  b.handler("frmMapimgGrotteClick", &TfMain::frmMapimgGrotteClick);
+  b.handler("frmMapimgVillageClick", &TfMain::frmMapimgVillageClick);
+  b.handler("frmMapimgJungleClick", &TfMain::frmMapimgJungleClick);
+  b.handler("frmMapimgMontagnesClick", &TfMain::frmMapimgMontagnesClick);
+  b.handler("frmMapimgDesertClick", &TfMain::frmMapimgDesertClick);
+  b.handler("frmMapimgChateauClick", &TfMain::frmMapimgChateauClick);
   b.handler("imgMusicsClick", &TfMain::imgMusicsClick);
   b.handler("imgSoundClick", &TfMain::imgSoundClick);
   b.handler("imgJoypadClick", &TfMain::imgJoypadClick);
@@ -268,6 +277,7 @@ TfMain::TfMain() : platform::Form(nullptr) {
   b.load("fmain");
   b.field(frmGameIntro, "frmGameIntro");
   b.field(frmGameMenu, "frmGameMenu");
+  b.field(frmMap, "frmMap");
   lierZoneJeu(*this, b);
   lierHUD(*this, b);
   lierCommandesEtPanneaux(*this, b);

@@ -1,5 +1,5 @@
 // The stage switch: one routine records the stage and shows its screen with its music and its
-// set-up; the intro's end leads to the menu.
+// set-up; the intro's end leads to the menu, the map's back arrow back to it.
 #include "Main.h"
 #include "play/Sounds.h"
 
@@ -20,6 +20,12 @@ void TfMain::afficherStage(TStage stage) {
     case TStage::menu:
       afficherMenu();
       break;
+    case TStage::map:
+      afficherMap();
+      break;
+    case TStage::jeu:
+      afficherJeu();
+      break;
     default:
       break;
   }
@@ -33,6 +39,8 @@ void TfMain::afficherIntro() {
 
 void TfMain::afficherMenu() {
   frmGameMenu->mpMusique->setVolume(kVolumeMusique);
+  frmMap->mpMusique->stop();
+  frmMap->arreterDiaporama();
   frmGameMenu->nbOpacity->setValue(opacity);
   chargerSon(frmGameMenu->mpMusique, "Drumming-Sticks");
   chargerSon(frmGameMenu->mpClic, "click1");
@@ -50,6 +58,7 @@ void TfMain::afficherMenu() {
   bPause = frmGameMenu->btnPause;
   appliquerResolution();
   frmGameMenu->setVisible(true);
+  frmMap->setVisible(false);
   frmGameIntro->setVisible(false);
   layGameOver->setVisible(false);
   layZoneJeu->setPosition(0, 0);
@@ -57,4 +66,45 @@ void TfMain::afficherMenu() {
 
 void TfMain::frmGameIntroaniLibelleFinish(Object* /*Sender*/) {
   if (activeStage == TStage::intro && !layZoneJeu->visible()) afficherStage(TStage::menu);
+}
+
+// Music and sound options reach the window only here: the screens shown before the map use the
+// menu's options themselves.
+void TfMain::afficherMap() {
+  frmMap->layDemo->setVisible(isDemo);
+  if (useJoypad) {
+    composantActif = 20;
+    afficherSelectionCarte();
+  }
+  layZoneJeu->setVisible(false);
+  MediaMusique->stop();
+  musiques = frmGameMenu->musics;
+  sons = frmGameMenu->sounds;
+  frmGameMenu->aniImgTitre->stop();
+  frmGameMenu->setVisible(false);
+  frmGameMenu->aniMenu1->setEnabled(false);
+  frmGameMenu->aniMenu2->setEnabled(false);
+  for (platform::FloatAnimation* rotation : frmGameMenu->rotationsSpheres) rotation->stop();
+  frmGameMenu->mpMusique->stop();
+  afficherCarte();
+}
+
+// Play always starts the chosen world from its first level, with a fresh set-up.
+void TfMain::afficherJeu() {
+  lblFPS->setVisible(frmGameMenu->showFPS);
+  frmMap->mpMusique->stop();
+  frmMap->arreterDiaporama();
+  useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
+  frmMap->setVisible(false);
+  frmMap->aniZoom->stop();
+  frmMap->aniBtnMenu->stop();
+  layZoneJeu->setVisible(true);
+  layNiveau->setPosition(0, 0);
+  layHUD->setPosition(0, 0);
+  initialiserFrame();
+  changerNiveau(nomNiveau, -1, -1, 1);
+}
+
+void TfMain::frmMapImage2Click(Object* /*Sender*/) {
+  afficherStage(TStage::menu);
 }

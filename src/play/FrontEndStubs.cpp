@@ -13,3 +13,8 @@ void TfMain::initialiserSelectionMenu(int code) {
   frmGameMenu->glowEffectJoypad->enabled = false;
   frmGameMenu->glowEffectJoypad->setParent(frmGameMenu->layMenu);
 }
+// The map's gamepad highlight: with the keyboard only, it stays off, parked on the back arrow.
+void TfMain::afficherSelectionCarte() {
+  frmMap->glowEffectJoypad->enabled = false;
+  frmMap->glowEffectJoypad->setParent(frmMap->Image2);
+}
