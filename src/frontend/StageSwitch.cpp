@@ -1,5 +1,6 @@
 // The stage switch: one routine records the stage and shows its screen with its music and its
-// set-up; the intro's end leads to the menu, the map's back arrow back to it.
+// set-up; the intro's end leads to the menu, the how-to-play's button to the story, the
+// story's button to the world map and the map's back arrow back to the menu.
 #include "Main.h"
 #include "play/Sounds.h"
 
@@ -8,6 +9,7 @@ using platform::Object;
 namespace {
 
 constexpr float kVolumeMusique = 0.7f;
+constexpr float kVolumeClic = 0.9f;
 
 }  // namespace
 
@@ -26,7 +28,11 @@ void TfMain::afficherStage(TStage stage) {
     case TStage::jeu:
       afficherJeu();
       break;
-    default:
+    case TStage::history:
+      afficherHistoire();
+      break;
+    case TStage::howToPlay:
+      afficherHowToPlay();
       break;
   }
 }
@@ -71,6 +77,10 @@ void TfMain::frmGameIntroaniLibelleFinish(Object* /*Sender*/) {
 // Music and sound options reach the window only here: the screens shown before the map use the
 // menu's options themselves.
 void TfMain::afficherMap() {
+  frmGameHistory->glowEffectJoypad->enabled = false;
+  frmGameHistory->aniConsoles->stop();
+  frmGameHistory->mpMusique->stop();
+  frmGameHistory->setVisible(false);
   frmMap->layDemo->setVisible(isDemo);
   if (useJoypad) {
     composantActif = 20;
@@ -80,13 +90,59 @@ void TfMain::afficherMap() {
   MediaMusique->stop();
   musiques = frmGameMenu->musics;
   sons = frmGameMenu->sounds;
+  quitterEcranMenu();
+  afficherCarte();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The story and the how-to-play demonstration
+
+void TfMain::afficherHistoire() {
+  frmGameHowToPlay->mpMusique->stop();
+  frmGameHowToPlay->aniPlayer->stop();
+  frmGameHowToPlay->tChangementAction->setEnabled(false);
+  frmGameHistory->glowEffectJoypad->enabled = useJoypad;
+  if (useJoypad) frmGameHowToPlay->glowEffectJoypad->enabled = false;
+  layZoneJeu->setVisible(false);
+  frmGameHowToPlay->setVisible(false);
+  chargerSon(frmGameHistory->mpMusique, "WackyWaiting");
+  chargerSon(frmGameHistory->mpClic, "click1");
+  frmGameHistory->musiques = frmGameMenu->musics;
+  frmGameHistory->sons = frmGameMenu->sounds;
+  frmGameHistory->initialiser();
+  ajusterContenu(frmGameHistory->Layout7);
+  frmGameHistory->setVisible(true);
+  frmGameHistory->bringToFront();
+}
+
+void TfMain::afficherHowToPlay() {
+  frmGameHowToPlay->glowEffectJoypad->enabled = useJoypad;
+  layZoneJeu->setVisible(false);
+  quitterEcranMenu();
+  chargerSon(frmGameHowToPlay->mpMusique, "Drumming-Sticks");
+  chargerSon(frmGameHowToPlay->mpClic, "click1");
+  frmGameHowToPlay->musiques = frmGameMenu->musics;
+  frmGameHowToPlay->sons = frmGameMenu->sounds;
+  ajusterContenu(frmGameHowToPlay->Layout5);
+  // With the gamepad, the action and jump buttons show the gamepad's own button names.
+  if (useJoypad) {
+    frmGameHowToPlay->lblBoutonA->setText(getLibelleBoutonJoypad(bAction));
+    frmGameHowToPlay->lblBoutonB->setText(getLibelleBoutonJoypad(bSaut));
+  }
+  frmGameHowToPlay->Initialiser();
+  frmGameHowToPlay->setVisible(true);
+  frmGameHowToPlay->bringToFront();
+}
+
+// The menu gives way: its title ripple (which keeps its music going), its screen, its turning
+// background and its music all stop.
+void TfMain::quitterEcranMenu() {
   frmGameMenu->aniImgTitre->stop();
   frmGameMenu->setVisible(false);
   frmGameMenu->aniMenu1->setEnabled(false);
   frmGameMenu->aniMenu2->setEnabled(false);
   for (platform::FloatAnimation* rotation : frmGameMenu->rotationsSpheres) rotation->stop();
   frmGameMenu->mpMusique->stop();
-  afficherCarte();
 }
 
 // Play always starts the chosen world from its first level, with a fresh set-up.
@@ -107,4 +163,19 @@ void TfMain::afficherJeu() {
 
 void TfMain::frmMapImage2Click(Object* /*Sender*/) {
   afficherStage(TStage::menu);
+}
+
+// A screen's content larger than the window fills the window instead.
+void TfMain::ajusterContenu(platform::Control* contenu) {
+  if (contenu->height() > clientHeight() || contenu->width() > clientWidth())
+    contenu->setAlign(platform::Align::Client);
+}
+
+void TfMain::frmGameHowToPlaybtnPlayClick(Object* /*Sender*/) {
+  afficherStage(TStage::history);
+}
+
+void TfMain::frmGameHistorybtnPlayClick(Object* /*Sender*/) {
+  if (sons) jouerSon(frmGameHistory->mpClic, kVolumeClic);
+  afficherStage(TStage::map);
 }
