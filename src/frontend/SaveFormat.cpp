@@ -24,13 +24,13 @@ constexpr std::size_t kLigneNom = 0, kLigneDate = 1, kLigneOS = 2, kLigneDifficu
 constexpr int kDelaisParDefaut = 1000;
 
 // The worlds in the order of their pairs of lines, and what each one's console opens.
-struct TMonde {
+struct TMondeSauve {
   const char* mot;
   bool TProgression::*ouvre1;
   bool TProgression::*ouvre2;
   bool horsDemo1;  // the first world it opens stays closed in the demo edition
 };
-constexpr TMonde kMondes[] = {
+constexpr TMondeSauve kMondes[] = {
     {"foret", &TProgression::accesJungle, &TProgression::accesVillage, false},
     {"village", &TProgression::accesGrotte, &TProgression::accesJungle, true},
     {"jungle", &TProgression::accesMontagnes, nullptr, true},
@@ -298,7 +298,7 @@ std::string getOS() {
 }
 
 void appliquerOuvertures(TProgression& p, const TVisite& visite, bool demo) {
-  for (const TMonde& monde : kMondes) {
+  for (const TMondeSauve& monde : kMondes) {
     if (visite.niveau != monde.mot || !visite.consoleAttrapee) continue;
     if (monde.ouvre1 != nullptr && !(demo && monde.horsDemo1)) p.*monde.ouvre1 = true;
     if (monde.ouvre2 != nullptr) p.*monde.ouvre2 = true;
