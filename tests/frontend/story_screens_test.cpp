@@ -44,6 +44,13 @@ class StoryScreens : public GameTest {
   TfMain* f = nullptr;
 };
 
+TEST_F(StoryScreens, EveryHandlerOfBothScreensIsBound) {
+  EXPECT_TRUE(d().rapportLiaisons.ok()) << d().rapportLiaisons.text();
+  EXPECT_TRUE(h().rapportLiaisons.ok()) << h().rapportLiaisons.text();
+  EXPECT_FALSE(d().visible());
+  EXPECT_FALSE(h().visible());
+}
+
 struct EtapeAttendue {
   const char* legende;  // nullptr: no caption shown
   std::vector<std::string> eclaires;
