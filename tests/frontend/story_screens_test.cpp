@@ -51,6 +51,18 @@ TEST_F(StoryScreens, EveryHandlerOfBothScreensIsBound) {
   EXPECT_FALSE(h().visible());
 }
 
+TEST_F(StoryScreens, ContentFillsAWindowSmallerThanItsDesign) {
+  f->afficherStage(TfMain::TStage::howToPlay);
+  EXPECT_EQ(d().Layout5->align(), platform::Align::Center);
+  f->setClientSize(800, 450);
+  f->afficherStage(TfMain::TStage::howToPlay);
+  f->afficherStage(TfMain::TStage::history);
+  for (platform::Layout* contenu : {d().Layout5, h().Layout7}) {
+    EXPECT_EQ(contenu->align(), platform::Align::Client) << contenu->name();
+    EXPECT_FLOAT_EQ(contenu->width(), 800) << contenu->name();
+  }
+}
+
 struct EtapeAttendue {
   const char* legende;  // nullptr: no caption shown
   std::vector<std::string> eclaires;
