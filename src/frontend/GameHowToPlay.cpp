@@ -1,5 +1,7 @@
 #include "frontend/GameHowToPlay.h"
 
+#include <string>
+
 #include "levels/Images.h"
 #include "platform/scene/UiLoader.h"
 
