@@ -1,0 +1,156 @@
+// The gamepad highlight moved over the grids of focus codes: the menu with each panel open and
+// the pause row, moves taken back, the empty direction, the click sound on every move, and the
+// highlight parked while the keyboard is in use.
+#include <gtest/gtest.h>
+
+#include "frontend/GamepadFixture.h"
+
+namespace {
+
+class Navigation : public GamepadTest {
+ protected:
+  void SetUp() override {
+    GamepadTest::SetUp();
+    allerAuMenu();
+    f->useJoypad = true;
+  }
+  // Opens one panel of the menu by its name ("" for none), as its handlers leave it.
+  void ouvrir(const std::string& panneau) {
+    TGameMenu* m = f->frmGameMenu;
+    for (platform::Layout* l :
+         {m->layPlay, m->layPseudo, m->layLoad, m->layCredits, m->layHallOfFame, m->layOptions})
+      l->setVisible(false);
+    if (panneau == "layPseudo" || panneau == "layLoad") m->layPlay->setVisible(true);
+    if (!panneau.empty())
+      dynamic_cast<platform::Control*>(platform::findInScope(*m, panneau))->setVisible(true);
+  }
+};
+
+TEST_F(Navigation, MenuGridByOpenPanel) {
+  struct Cas {
+    const char* panneau;
+    int depart;
+    const char* direction;
+    int code;
+    const char* porteur;
+  };
+  const Cas cas[] = {
+      {"", 10, "gauche", 10, "btnPlay"},  // 9 is no control
+      {"", 10, "droite", 11, "btnPlay"},
+      {"", 11, "bas", 21, "btnHighScore"},
+      {"", 22, "haut", 12, "btnPlay"},  // Play owns the row: the column is kept
+      {"", 12, "bas", 22, "btnOptions"},
+      {"", 20, "bas", 30, "btnQuitter"},
+      {"", 30, "bas", 30, "btnQuitter"},
+      {"", 20, "gauche", 20, "btnCredit"},
+      {"", 21, "", 21, "btnHighScore"},            // the empty direction keeps the focus
+      {"", 21, "hautDroite", 21, "btnHighScore"},  // an unknown word too
+      {"layPlay", 10, "droite", 11, "btnLoadGame"},
+      {"layPlay", 11, "bas", 21, "btnQuitPlay"},
+      {"layPlay", 21, "haut", 11, "btnLoadGame"},
+      {"layPlay", 10, "haut", 10, "btnNewGame"},
+      {"layPseudo", 10, "bas", 20, "btnCancelPseudo"},
+      {"layPseudo", 20, "droite", 21, "btnValiderPseudo"},
+      {"layPseudo", 21, "haut", 11, "ePseudo"},
+      {"layLoad", 10, "bas", 20, "btnAnnuler"},
+      {"layLoad", 20, "droite", 21, "btnCharger"},
+      {"layLoad", 21, "haut", 11, "lbSaveStates"},
+      {"layCredits", 40, "droite", 41, "btnOkCredits"},
+      {"layCredits", 40, "haut", 40, "btnOkCredits"},
+      {"layCredits", 40, "bas", 40, "btnOkCredits"},
+      {"layCredits", 40, "gauche", 40, "btnOkCredits"},
+      {"layHallOfFame", 50, "droite", 51, "btnOkHallOfFame"},
+      {"layHallOfFame", 50, "bas", 50, "btnOkHallOfFame"},
+      {"layOptions", 60, "haut", 60, "btnOkOptions"},
+      {"layOptions", 69, "droite", 69, "btnOkOptions"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.panneau) + " " + std::to_string(c.depart) + " " + c.direction);
+    ouvrir(c.panneau);
+    f->initialiserSelectionMenu(c.depart);
+    ASSERT_EQ(f->composantActif, c.depart);
+    f->naviguerMenu(c.direction);
+    EXPECT_EQ(f->composantActif, c.code);
+    EXPECT_EQ(porteur(f->frmGameMenu->glowEffectJoypad), c.porteur);
+    EXPECT_TRUE(f->frmGameMenu->glowEffectJoypad->enabled);
+  }
+}
+
+TEST_F(Navigation, TheDirectionPadMovesTheMenuHighlightWithAClickEachTime) {
+  app->gamepadAdded(0);
+  f->activeStage = TStage::menu;
+  f->initialiserSelectionMenu(10);
+  platform::MediaPlayer* clic = f->frmGameMenu->mpClic;
+  struct Pas {
+    std::uint16_t angle;
+    int code;
+  };
+  const Pas pas[] = {{180, 20}, {65535, 20}, {270, 20}, {45, 21}, {65535, 21}, {0, 11}};
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(p.angle);
+    clic->stop();
+    croix(p.angle);
+    EXPECT_EQ(f->composantActif, p.code);
+    EXPECT_TRUE(joue(clic)) << "every move clicks, taken back or not";
+  }
+  EXPECT_EQ(porteur(f->frmGameMenu->glowEffectJoypad), "btnPlay");
+}
+
+TEST_F(Navigation, PauseRow) {
+  struct Cas {
+    int depart;
+    const char* direction;
+    int code;
+    const char* porteur;
+  };
+  const Cas cas[] = {
+      {10, "gauche", 10, "imgMusics"}, {10, "droite", 11, "imgSound"},
+      {11, "droite", 12, "imgJoypad"}, {12, "droite", 13, "imgFPS"},
+      {13, "droite", 13, "imgFPS"},    {13, "gauche", 12, "imgJoypad"},
+      {12, "haut", 12, "imgJoypad"},   {12, "bas", 12, "imgJoypad"},
+      {11, "", 11, "imgSound"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.depart) + " " + c.direction);
+    f->composantActif = c.depart;
+    f->afficherSelectionPause();
+    f->naviguerMenuPause(c.direction);
+    EXPECT_EQ(f->composantActif, c.code);
+    EXPECT_EQ(porteur(f->glowEffectJoypad), c.porteur);
+    EXPECT_TRUE(f->glowEffectJoypad->enabled);
+  }
+}
+
+TEST_F(Navigation, PausingPlacesTheHighlightAtTheFirstPress) {
+  app->gamepadAdded(0);
+  f->activeStage = TStage::jeu;
+  f->bPause = "7";
+  f->glowEffectJoypad->setParent(f->imgFPS);
+  presser(7);
+  ASSERT_TRUE(f->enPause);
+  EXPECT_EQ(f->composantActif, 10);
+  EXPECT_EQ(porteur(f->glowEffectJoypad), "imgFPS") << "the pause does not move it";
+  croix(0);  // up: no move, but the row's first icon is marked
+  EXPECT_EQ(porteur(f->glowEffectJoypad), "imgMusics");
+}
+
+TEST_F(Navigation, WithTheKeyboardEveryDirectionParksTheHighlights) {
+  f->initialiserSelectionMenu(21);
+  f->composantActif = 12;
+  f->afficherSelectionPause();
+  f->useJoypad = false;
+  for (const char* direction : {"haut", "bas", "gauche", "droite", ""}) {
+    SCOPED_TRACE(direction);
+    f->naviguerMenu(direction);
+    EXPECT_EQ(porteur(f->frmGameMenu->glowEffectJoypad), "layMenu");
+    EXPECT_FALSE(f->frmGameMenu->glowEffectJoypad->enabled);
+    f->naviguerMenuPause(direction);
+    EXPECT_EQ(porteur(f->glowEffectJoypad), "imgMusics");
+    EXPECT_FALSE(f->glowEffectJoypad->enabled);
+  }
+  f->initialiserSelectionMenu(40);
+  EXPECT_EQ(porteur(f->frmGameMenu->glowEffectJoypad), "layMenu");
+  EXPECT_FALSE(f->frmGameMenu->glowEffectJoypad->enabled);
+}
+
+}  // namespace
