@@ -25,6 +25,9 @@ struct Partie {
   }
   ~Partie() {
     if (!app.closed()) app.close();
+    // The pads a script connected go with the run: the model keeps them for the process.
+    const std::vector<int> pads = platform::Gamepad::connectedIds();
+    for (int id : pads) platform::Gamepad::setConnected(id, false);
   }
   bool jouer(const std::string& script) {
     playgame::ScriptRunner runner(app, *fenetre, driver, "");
@@ -167,6 +170,39 @@ TEST(GameScript, StepsBySemicolonOrLineAndFaultyStepsNamed) {
   for (const char* faux : {"wait:", "wait:-5", "wait:abc", "jump:1", "click"}) {
     EXPECT_THROW(playgame::parseSteps(faux), std::invalid_argument) << faux;
   }
+}
+
+TEST(ScriptedFlows, ButtonsAssignedThroughTheDialogReachTheConfigurationFile) {
+  HomeFolder home;
+  {
+    Partie p;
+    ASSERT_TRUE(
+        p.jouer("pad-add:0;wait:14000;click:frmGameMenu.btnOptions;wait:1500;"
+                "click:frmGameMenu.cbTypeControl;key:Down;key:Enter;"
+                "click:frmGameMenu.btnJoypadTouches;pad:2;pad:0;pad:7;"
+                "click:frmGameMenu.btnOkOptions"));
+  }
+  const std::string fichier = HomeFolder::read(home.tarvik("config/config.dat"));
+  for (const char* ligne :
+       {"\nuseJoypad=1\n", "\nbtnJump=0\n", "\nbtnAction=2\n", "\nbtnPause=7\n"})
+    EXPECT_NE(fichier.find(ligne), std::string::npos) << ligne << fichier;
+}
+
+TEST(GameScript, GamepadStepsTakeAPadIdAButtonNumberOrAnAngle) {
+  const auto steps =
+      playgame::parseSteps("pad-add:3;pad:12;pad-down:0;pad-up:0;dpad:315;dpad:65535;pad-remove:3");
+  ASSERT_EQ(steps.size(), 7u);
+  EXPECT_EQ(steps[1].kind, "pad");
+  EXPECT_EQ(steps[1].value, "12");
+  for (const char* faux : {"pad:13", "pad:-1", "pad:A", "pad-down:", "pad-add:x", "pad-remove:-2",
+                           "dpad:70000", "dpad:", "dpad:4.5"}) {
+    EXPECT_THROW(playgame::parseSteps(faux), std::invalid_argument) << faux;
+  }
+  HomeFolder home;
+  Partie p;
+  EXPECT_FALSE(p.jouer("pad:0")) << "a button needs a pad connected";
+  EXPECT_FALSE(p.jouer("dpad:90"));
+  EXPECT_TRUE(p.jouer("pad-add:4;dpad:90;pad:1;expect:Lost Gamepad 4;pad-remove:4"));
 }
 
 }  // namespace
