@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/GameHistory.h"
+#include "frontend/GameHowToPlay.h"
 #include "frontend/GameIntro.h"
 #include "frontend/GameMenu.h"
 #include "frontend/HighScores.h"
@@ -127,6 +129,21 @@ class TfMain : public platform::Form {
   void frmGameIntroaniLibelleFinish(platform::Object* Sender);
 
   TStage activeStage = TStage::intro;
+
+  // The how-to-play's button: on to the story.
+  void frmGameHowToPlaybtnPlayClick(platform::Object* Sender);
+  // The story's button: its click sound when sounds are on, then the world map.
+  void frmGameHistorybtnPlayClick(platform::Object* Sender);
+
+  TGameHistory* frmGameHistory = nullptr;
+  TGameHowToPlay* frmGameHowToPlay = nullptr;
+
+  // ---------------------------------------------------------------------------------------------
+  // Gamepad button names (frontend/JoypadLabels.cpp).
+
+  // The name a screen shows for a gamepad button given as the decimal text of its ordinal ("10"
+  // gives "Home"); an empty text, or one that names no button, gives an empty name.
+  static std::string getLibelleBoutonJoypad(const std::string& bouton);
 
   // ---------------------------------------------------------------------------------------------
   // High-score table (frontend/HighScoreTable.cpp).
@@ -787,6 +804,11 @@ class TfMain : public platform::Form {
   // Steps of the stage switch, one per stage built so far (frontend/StageSwitch.cpp).
   void afficherIntro();
   void afficherMenu();
+  // The story and the how-to-play stages, and what both do as they take over from the menu.
+  void afficherHistoire();
+  void afficherHowToPlay();
+  void quitterEcranMenu();
+  void ajusterContenu(platform::Control* contenu);
 
   // Steps of the level reader (levels/LevelReader.cpp).
   void lireDimensions(const platform::Json& niveau);

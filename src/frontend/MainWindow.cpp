@@ -25,6 +25,8 @@ void enregistrerEcrans() {
   auto& classes = platform::UiClassRegistry::instance();
   classes.registerFrameClass<TGameIntro>("TGameIntro");
   classes.registerFrameClass<TGameMenu>("TGameMenu");
+  classes.registerFrameClass<TGameHistory>("TGameHistory");
+  classes.registerFrameClass<TGameHowToPlay>("TGameHowToPlay");
 }
 
 // The handlers of the front end: the window's life, the stage switch, the menu's buttons and
@@ -36,6 +38,8 @@ void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("FormVirtualKeyboardShown", &TfMain::FormVirtualKeyboardShown);
   b.handler("FormVirtualKeyboardHidden", &TfMain::FormVirtualKeyboardHidden);
   b.handler("frmGameIntroaniLibelleFinish", &TfMain::frmGameIntroaniLibelleFinish);
+  b.handler("frmGameHowToPlaybtnPlayClick", &TfMain::frmGameHowToPlaybtnPlayClick);
+  b.handler("frmGameHistorybtnPlayClick", &TfMain::frmGameHistorybtnPlayClick);
   b.handler("frmGameMenubtnPlayClick", &TfMain::frmGameMenubtnPlayClick);
   b.handler("frmGameMenubtnNewGameClick", &TfMain::frmGameMenubtnNewGameClick);
   b.handler("frmGameMenubtnCancelPseudoClick", &TfMain::frmGameMenubtnCancelPseudoClick);
@@ -278,6 +282,8 @@ TfMain::TfMain() : platform::Form(nullptr) {
   b.load("fmain");
   b.field(frmGameIntro, "frmGameIntro");
   b.field(frmGameMenu, "frmGameMenu");
+  b.field(frmGameHistory, "frmGameHistory");
+  b.field(frmGameHowToPlay, "frmGameHowToPlay");
   lierZoneJeu(*this, b);
   lierHUD(*this, b);
   lierCommandesEtPanneaux(*this, b);

@@ -1,5 +1,6 @@
 // The stage switch: one routine records the stage and shows its screen with its music and its
-// set-up; the intro's end leads to the menu.
+// set-up; the intro's end leads to the menu, the how-to-play's button to the story and the
+// story's button to the world map.
 #include "Main.h"
 #include "play/Sounds.h"
 
@@ -8,6 +9,7 @@ using platform::Object;
 namespace {
 
 constexpr float kVolumeMusique = 0.7f;
+constexpr float kVolumeClic = 0.9f;
 
 }  // namespace
 
@@ -19,6 +21,12 @@ void TfMain::afficherStage(TStage stage) {
       break;
     case TStage::menu:
       afficherMenu();
+      break;
+    case TStage::history:
+      afficherHistoire();
+      break;
+    case TStage::howToPlay:
+      afficherHowToPlay();
       break;
     default:
       break;
@@ -57,4 +65,70 @@ void TfMain::afficherMenu() {
 
 void TfMain::frmGameIntroaniLibelleFinish(Object* /*Sender*/) {
   if (activeStage == TStage::intro && !layZoneJeu->visible()) afficherStage(TStage::menu);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The story and the how-to-play demonstration
+
+void TfMain::afficherHistoire() {
+  frmGameHowToPlay->mpMusique->stop();
+  frmGameHowToPlay->aniPlayer->stop();
+  frmGameHowToPlay->tChangementAction->setEnabled(false);
+  frmGameHistory->glowEffectJoypad->enabled = useJoypad;
+  if (useJoypad) frmGameHowToPlay->glowEffectJoypad->enabled = false;
+  layZoneJeu->setVisible(false);
+  frmGameHowToPlay->setVisible(false);
+  chargerSon(frmGameHistory->mpMusique, "WackyWaiting");
+  chargerSon(frmGameHistory->mpClic, "click1");
+  frmGameHistory->musiques = frmGameMenu->musics;
+  frmGameHistory->sons = frmGameMenu->sounds;
+  frmGameHistory->initialiser();
+  ajusterContenu(frmGameHistory->Layout7);
+  frmGameHistory->setVisible(true);
+  frmGameHistory->bringToFront();
+}
+
+void TfMain::afficherHowToPlay() {
+  frmGameHowToPlay->glowEffectJoypad->enabled = useJoypad;
+  layZoneJeu->setVisible(false);
+  quitterEcranMenu();
+  chargerSon(frmGameHowToPlay->mpMusique, "Drumming-Sticks");
+  chargerSon(frmGameHowToPlay->mpClic, "click1");
+  frmGameHowToPlay->musiques = frmGameMenu->musics;
+  frmGameHowToPlay->sons = frmGameMenu->sounds;
+  ajusterContenu(frmGameHowToPlay->Layout5);
+  // With the gamepad, the action and jump buttons show the gamepad's own button names.
+  if (useJoypad) {
+    frmGameHowToPlay->lblBoutonA->setText(getLibelleBoutonJoypad(bAction));
+    frmGameHowToPlay->lblBoutonB->setText(getLibelleBoutonJoypad(bSaut));
+  }
+  frmGameHowToPlay->Initialiser();
+  frmGameHowToPlay->setVisible(true);
+  frmGameHowToPlay->bringToFront();
+}
+
+// The menu gives way: its title ripple (which keeps its music going), its screen, its turning
+// background and its music all stop.
+void TfMain::quitterEcranMenu() {
+  frmGameMenu->aniImgTitre->stop();
+  frmGameMenu->setVisible(false);
+  frmGameMenu->aniMenu1->setEnabled(false);
+  frmGameMenu->aniMenu2->setEnabled(false);
+  for (platform::FloatAnimation* rotation : frmGameMenu->rotationsSpheres) rotation->stop();
+  frmGameMenu->mpMusique->stop();
+}
+
+// A screen's content larger than the window fills the window instead.
+void TfMain::ajusterContenu(platform::Control* contenu) {
+  if (contenu->height() > clientHeight() || contenu->width() > clientWidth())
+    contenu->setAlign(platform::Align::Client);
+}
+
+void TfMain::frmGameHowToPlaybtnPlayClick(Object* /*Sender*/) {
+  afficherStage(TStage::history);
+}
+
+void TfMain::frmGameHistorybtnPlayClick(Object* /*Sender*/) {
+  if (sons) jouerSon(frmGameHistory->mpClic, kVolumeClic);
+  afficherStage(TStage::map);
 }

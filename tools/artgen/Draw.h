@@ -24,6 +24,9 @@ void shadedCapsule(art::Canvas& c, art::Vec2 a, art::Vec2 b, float ra, float rb,
                    const art::Ramp& ramp, art::Shading shading = {});
 void shadedRect(art::Canvas& c, int x, int y, int w, int h, const art::Ramp& ramp,
                 art::Shading shading = {});
+// Block letters with a vertical gradient between two colours, a dark rim and a drop shadow,
+// centred in a picture of the given size.
+art::Canvas title(const std::string& text, int width, int height, art::Rgba top, art::Rgba bottom);
 // Multiplies every pixel's alpha by opacity.
 void fade(art::Canvas& c, float opacity);
 

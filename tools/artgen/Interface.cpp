@@ -13,9 +13,6 @@ namespace artgen {
 using art::Canvas;
 using art::Vec2;
 
-namespace {
-
-// Block letters with a vertical gradient between two colours, a dark rim and a drop shadow.
 Canvas title(const std::string& text, int width, int height, art::Rgba top, art::Rgba bottom) {
   const int scale =
       std::min((width - 20) / std::max(1, art::textWidth(text, 1) + 1), (height - 16) / 7);
@@ -43,6 +40,8 @@ Canvas title(const std::string& text, int width, int height, art::Rgba top, art:
   c.draw(face, 0, 0);
   return c;
 }
+
+namespace {
 
 // The panel behind the level's info messages: a rounded dark-blue box with a light rim.
 Canvas infoPanel() {
