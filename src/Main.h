@@ -112,6 +112,9 @@ class TfMain : public platform::Form {
   void naviguerMenu(const std::string& direction);
   void naviguerMenuPause(const std::string& direction);
   void afficherSelectionPause();
+  // The story and the how-to-play have one button, which any direction marks.
+  void afficherSelectionHistory(const std::string& direction);
+  void afficherSelectionHowToPlay(const std::string& direction);
 
   int oriComposantActif = 0;                         // the focus code before the last move
   platform::GlowEffect* glowEffectJoypad = nullptr;  // the pause menu's highlight

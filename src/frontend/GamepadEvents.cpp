@@ -115,6 +115,12 @@ void TfMain::gererBoutonJoypad(const std::string& bouton) {
           icone->click();
         }
         break;
+      case TStage::history:
+        cliquerSiBouton(frmGameHistory->glowEffectJoypad->parent());
+        break;
+      case TStage::howToPlay:
+        cliquerSiBouton(frmGameHowToPlay->glowEffectJoypad->parent());
+        break;
       default:
         break;
     }
@@ -163,6 +169,12 @@ void TfMain::gererDirectionJoypad(const std::string& direction) {
       break;
     case TStage::jeu:
       gererDirectionJeu(direction);
+      break;
+    case TStage::history:
+      afficherSelectionHistory(direction);
+      break;
+    case TStage::howToPlay:
+      afficherSelectionHowToPlay(direction);
       break;
     default:
       break;

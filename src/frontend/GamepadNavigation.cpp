@@ -135,3 +135,14 @@ void TfMain::afficherSelectionPause() {
   }
   poserSurbrillance(glowEffectJoypad, icones[colonne]);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Story and how-to-play: no grid, no sound
+
+void TfMain::afficherSelectionHistory(const std::string& /*direction*/) {
+  poserSurbrillance(frmGameHistory->glowEffectJoypad, frmGameHistory->btnPlay);
+}
+
+void TfMain::afficherSelectionHowToPlay(const std::string& /*direction*/) {
+  poserSurbrillance(frmGameHowToPlay->glowEffectJoypad, frmGameHowToPlay->btnPlay);
+}

@@ -153,4 +153,35 @@ TEST_F(Navigation, WithTheKeyboardEveryDirectionParksTheHighlights) {
   EXPECT_FALSE(f->frmGameMenu->glowEffectJoypad->enabled);
 }
 
+TEST_F(Navigation, TheStoryAndTheHowToPlayMarkTheirOneButtonAndTheActionPressesIt) {
+  app->gamepadAdded(0);
+  f->bAction = "0";
+  struct Cas {
+    TStage stage;
+    platform::GlowEffect* surbrillance;
+    platform::Control* bouton;
+    TStage ensuite;
+  };
+  const Cas cas[] = {
+      {TStage::howToPlay, f->frmGameHowToPlay->glowEffectJoypad, f->frmGameHowToPlay->btnPlay,
+       TStage::history},
+      {TStage::history, f->frmGameHistory->glowEffectJoypad, f->frmGameHistory->btnPlay,
+       TStage::map},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.stage));
+    f->activeStage = c.stage;
+    for (std::uint16_t angle : {90, 65535, 180}) {
+      c.surbrillance->enabled = false;
+      c.surbrillance->setParent(f);
+      croix(angle);
+      EXPECT_EQ(c.surbrillance->parent(), c.bouton);
+      EXPECT_TRUE(c.surbrillance->enabled);
+    }
+    f->activeStage = c.stage;
+    presser(0);
+    EXPECT_EQ(f->activeStage, c.ensuite);
+  }
+}
+
 }  // namespace
