@@ -13,6 +13,7 @@
 #include "frontend/GameIntro.h"
 #include "frontend/GameMenu.h"
 #include "frontend/HighScores.h"
+#include "frontend/WorldMap.h"
 #include "levels/Containers.h"
 #include "levels/LevelTypes.h"
 #include "platform/core/Bitmap.h"
@@ -110,6 +111,9 @@ class TfMain : public platform::Form {
   void initialiserSelectionMenu(int code);
   void afficherSelectionMenu();
   void naviguerMenu(const std::string& direction);
+  // The world map's grid: a locked world is skipped over only from the village to the jungle.
+  void naviguerCarte(const std::string& direction);
+  void afficherSelectionCarte();
   void naviguerMenuPause(const std::string& direction);
   void afficherSelectionPause();
   // The story and the how-to-play have one button, which any direction marks.
@@ -131,6 +135,9 @@ class TfMain : public platform::Form {
   // enter a level directly).
   void frmGameIntroaniLibelleFinish(platform::Object* Sender);
 
+  // The map's back arrow: to the menu.
+  void frmMapImage2Click(platform::Object* Sender);
+
   TStage activeStage = TStage::intro;
 
   // The how-to-play's button: on to the story.
@@ -147,6 +154,27 @@ class TfMain : public platform::Form {
   // The name a screen shows for a gamepad button given as the decimal text of its ordinal ("10"
   // gives "Home"); an empty text, or one that names no button, gives an empty name.
   static std::string getLibelleBoutonJoypad(const std::string& bouton);
+
+  // ---------------------------------------------------------------------------------------------
+  // World map: showing it and entering a world (frontend/WorldChoice.cpp).
+
+  // The clicks on the world pictures: an open world records its entry and starts play; a
+  // closed one does nothing.
+  void frmMapimgForetClick(platform::Object* Sender);
+  void frmMapimgGrotteClick(platform::Object* Sender);
+  void frmMapimgVillageClick(platform::Object* Sender);
+  void frmMapimgJungleClick(platform::Object* Sender);
+  void frmMapimgMontagnesClick(platform::Object* Sender);
+  void frmMapimgDesertClick(platform::Object* Sender);
+  void frmMapimgChateauClick(platform::Object* Sender);
+  // Whether a world is open (the forest always is).
+  bool accesMonde(TMonde monde) const;
+
+  TfMap* frmMap = nullptr;
+  std::string niveau;  // the world word of the world being played (the save file keys on it)
+  // Which worlds are open (the save file keeps them; a new game and a load set them).
+  bool accesGrotte = false, accesVillage = false, accesJungle = false, accesMontagnes = false,
+       accesDesert = false, accesChateau = false;
 
   // ---------------------------------------------------------------------------------------------
   // High-score table (frontend/HighScoreTable.cpp).
@@ -812,6 +840,11 @@ class TfMain : public platform::Form {
   void afficherHowToPlay();
   void quitterEcranMenu();
   void ajusterContenu(platform::Control* contenu);
+  void afficherMap();
+  void afficherJeu();
+  // Steps of the map's show and of entering a world (frontend/WorldChoice.cpp).
+  void afficherCarte();
+  void entrerMonde(TMonde monde);
 
   // Steps of the level reader (levels/LevelReader.cpp).
   void lireDimensions(const platform::Json& niveau);

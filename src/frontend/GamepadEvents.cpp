@@ -104,6 +104,9 @@ void TfMain::gererBoutonJoypad(const std::string& bouton) {
       case TStage::menu:
         cliquerSiBouton(frmGameMenu->glowEffectJoypad->parent());
         break;
+      case TStage::map:
+        cliquerSiBouton(frmMap->glowEffectJoypad->parent());
+        break;
       case TStage::jeu:
         if (rectangleBonusFin->visible()) {
           btnFinBonusClick(btnFinBonus);
@@ -166,6 +169,9 @@ void TfMain::gererDirectionJoypad(const std::string& direction) {
   switch (activeStage) {
     case TStage::menu:
       naviguerMenu(direction);
+      break;
+    case TStage::map:
+      naviguerCarte(direction);
       break;
     case TStage::jeu:
       gererDirectionJeu(direction);

@@ -2,6 +2,7 @@
 // press. Positions are focus codes, row x 10 + column; the direction pad adds -10, +10, -1 or
 // +1, and a move that lands on no control of the screen's grid is taken back. Each screen has
 // its own grid (the menu's depends on the panel that is open) and its own highlight.
+#include <optional>
 #include <vector>
 
 #include "Main.h"
@@ -110,6 +111,74 @@ void TfMain::afficherSelectionMenu() {
     return;
   }
   poserSurbrillance(frmGameMenu->glowEffectJoypad, controle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// World map
+
+namespace {
+
+// A code of the map grid: a world's picture (open while its padlock is hidden), or the back
+// arrow when it names no world.
+struct TCaseCarte {
+  int premier, dernier;
+  std::optional<TMonde> monde;
+};
+
+const TCaseCarte kGrilleCarte[] = {
+    {10, 10, TMonde::jungle},  {11, 12, TMonde::montagnes}, {20, 20, TMonde::foret},
+    {21, 21, TMonde::chateau}, {22, 22, TMonde::desert},    {30, 30, std::nullopt},
+    {31, 31, TMonde::village}, {32, 32, TMonde::grotte},
+};
+constexpr int kCodeJungle = 10, kCodeMontagnes = 11, kCodeChateau = 21, kCodeVillage = 31;
+
+const TCaseCarte* caseCarte(int code) {
+  for (const TCaseCarte& c : kGrilleCarte) {
+    if (code >= c.premier && code <= c.dernier) return &c;
+  }
+  return nullptr;
+}
+
+bool mondeOuvert(const TfMap& carte, TMonde monde) {
+  const platform::Image* cadenas = carte.monde(monde).cadenas;
+  return cadenas == nullptr || !cadenas->visible();
+}
+
+// The control of an open code, or none for a code outside the grid or a locked world.
+platform::Image* controleCarte(const TfMap& carte, int code) {
+  const TCaseCarte* c = caseCarte(code);
+  if (c == nullptr) return nullptr;
+  if (!c->monde) return carte.Image2;
+  return mondeOuvert(carte, *c->monde) ? carte.monde(*c->monde).image : nullptr;
+}
+
+}  // namespace
+
+void TfMain::naviguerCarte(const std::string& direction) {
+  if (!useJoypad) {
+    rangerSurbrillance(frmMap->glowEffectJoypad, frmMap->Image2);
+    return;
+  }
+  oriComposantActif = composantActif;
+  composantActif += pasDeDirection(direction, true);
+  afficherSelectionCarte();
+}
+
+// The castle, locked, is skipped over from the village straight to the jungle when that one is
+// open; the mountains' two codes are kept as one.
+void TfMain::afficherSelectionCarte() {
+  frmGameMenu->jouerClic();
+  if (composantActif == kCodeChateau && !mondeOuvert(*frmMap, TMonde::chateau) &&
+      oriComposantActif == kCodeVillage && mondeOuvert(*frmMap, TMonde::jungle)) {
+    composantActif = kCodeJungle;
+  }
+  platform::Image* controle = controleCarte(*frmMap, composantActif);
+  if (controle == nullptr) {
+    composantActif = oriComposantActif;
+    return;
+  }
+  if (caseCarte(composantActif)->monde == TMonde::montagnes) composantActif = kCodeMontagnes;
+  poserSurbrillance(frmMap->glowEffectJoypad, controle);
 }
 
 // ---------------------------------------------------------------------------------------------

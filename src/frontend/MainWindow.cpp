@@ -27,10 +27,11 @@ void enregistrerEcrans() {
   classes.registerFrameClass<TGameMenu>("TGameMenu");
   classes.registerFrameClass<TGameHistory>("TGameHistory");
   classes.registerFrameClass<TGameHowToPlay>("TGameHowToPlay");
+  classes.registerFrameClass<TfMap>("TfMap");
 }
 
 // The handlers of the front end: the window's life, the stage switch, the menu's buttons and
-// panels, the hall of fame and the pause menu's option icons.
+// panels, the world map, the hall of fame and the pause menu's option icons.
 void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("FormCreate", &TfMain::FormCreate);
   b.handler("FormShow", &TfMain::FormShow);
@@ -57,6 +58,14 @@ void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("frmGameMenuaniLayCreditsFinish", &TfMain::frmGameMenuaniLayCreditsFinish);
   b.handler("frmGameMenuaniLayHallOfFameFinish", &TfMain::frmGameMenuaniLayHallOfFameFinish);
   b.handler("frmGameMenuaniLayOptionsFinish", &TfMain::frmGameMenuaniLayOptionsFinish);
+  b.handler("frmMapImage2Click", &TfMain::frmMapImage2Click);
+  b.handler("frmMapimgForetClick", &TfMain::frmMapimgForetClick);
+  b.handler("frmMapimgGrotteClick", &TfMain::frmMapimgGrotteClick);
+  b.handler("frmMapimgVillageClick", &TfMain::frmMapimgVillageClick);
+  b.handler("frmMapimgJungleClick", &TfMain::frmMapimgJungleClick);
+  b.handler("frmMapimgMontagnesClick", &TfMain::frmMapimgMontagnesClick);
+  b.handler("frmMapimgDesertClick", &TfMain::frmMapimgDesertClick);
+  b.handler("frmMapimgChateauClick", &TfMain::frmMapimgChateauClick);
   b.handler("imgMusicsClick", &TfMain::imgMusicsClick);
   b.handler("imgSoundClick", &TfMain::imgSoundClick);
   b.handler("imgJoypadClick", &TfMain::imgJoypadClick);
@@ -284,6 +293,7 @@ TfMain::TfMain() : platform::Form(nullptr) {
   b.field(frmGameMenu, "frmGameMenu");
   b.field(frmGameHistory, "frmGameHistory");
   b.field(frmGameHowToPlay, "frmGameHowToPlay");
+  b.field(frmMap, "frmMap");
   lierZoneJeu(*this, b);
   lierHUD(*this, b);
   lierCommandesEtPanneaux(*this, b);

@@ -1,6 +1,6 @@
 // The stage switch: one routine records the stage and shows its screen with its music and its
-// set-up; the intro's end leads to the menu, the how-to-play's button to the story and the
-// story's button to the world map.
+// set-up; the intro's end leads to the menu, the how-to-play's button to the story, the
+// story's button to the world map and the map's back arrow back to the menu.
 #include "Main.h"
 #include "play/Sounds.h"
 
@@ -22,6 +22,12 @@ void TfMain::afficherStage(TStage stage) {
     case TStage::menu:
       afficherMenu();
       break;
+    case TStage::map:
+      afficherMap();
+      break;
+    case TStage::jeu:
+      afficherJeu();
+      break;
     case TStage::history:
       afficherHistoire();
       break;
@@ -41,6 +47,8 @@ void TfMain::afficherIntro() {
 
 void TfMain::afficherMenu() {
   frmGameMenu->mpMusique->setVolume(kVolumeMusique);
+  frmMap->mpMusique->stop();
+  frmMap->arreterDiaporama();
   frmGameMenu->nbOpacity->setValue(opacity);
   chargerSon(frmGameMenu->mpMusique, "Drumming-Sticks");
   chargerSon(frmGameMenu->mpClic, "click1");
@@ -58,6 +66,7 @@ void TfMain::afficherMenu() {
   bPause = frmGameMenu->btnPause;
   appliquerResolution();
   frmGameMenu->setVisible(true);
+  frmMap->setVisible(false);
   frmGameIntro->setVisible(false);
   layGameOver->setVisible(false);
   layZoneJeu->setPosition(0, 0);
@@ -65,6 +74,42 @@ void TfMain::afficherMenu() {
 
 void TfMain::frmGameIntroaniLibelleFinish(Object* /*Sender*/) {
   if (activeStage == TStage::intro && !layZoneJeu->visible()) afficherStage(TStage::menu);
+}
+
+// Music and sound options reach the window only here: the screens shown before the map use the
+// menu's options themselves.
+void TfMain::afficherMap() {
+  frmMap->layDemo->setVisible(isDemo);
+  if (useJoypad) {
+    composantActif = 20;
+    afficherSelectionCarte();
+  }
+  layZoneJeu->setVisible(false);
+  MediaMusique->stop();
+  musiques = frmGameMenu->musics;
+  sons = frmGameMenu->sounds;
+  quitterEcranMenu();
+  afficherCarte();
+}
+
+// Play always starts the chosen world from its first level, with a fresh set-up.
+void TfMain::afficherJeu() {
+  lblFPS->setVisible(frmGameMenu->showFPS);
+  frmMap->mpMusique->stop();
+  frmMap->arreterDiaporama();
+  useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
+  frmMap->setVisible(false);
+  frmMap->aniZoom->stop();
+  frmMap->aniBtnMenu->stop();
+  layZoneJeu->setVisible(true);
+  layNiveau->setPosition(0, 0);
+  layHUD->setPosition(0, 0);
+  initialiserFrame();
+  changerNiveau(nomNiveau, -1, -1, 1);
+}
+
+void TfMain::frmMapImage2Click(Object* /*Sender*/) {
+  afficherStage(TStage::menu);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -36,6 +36,7 @@ Family castlePictures();
 Family desertPictures();
 Family mountainPictures();
 Family storyPictures();
+Family worldMapPictures();
 
 // The village's console, drawn at any size from one design (in the level, as the bonus
 // stage's prize, on the map and in the story).

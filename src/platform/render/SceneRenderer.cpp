@@ -35,6 +35,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextEngine& text)
 SceneRenderer::~SceneRenderer() {
   if (pixelateFull_ != nullptr) SDL_DestroyTexture(pixelateFull_);
   if (pixelateSmall_ != nullptr) SDL_DestroyTexture(pixelateSmall_);
+  if (dissolveTexture_ != nullptr) SDL_DestroyTexture(dissolveTexture_);
 }
 
 void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
@@ -62,6 +63,9 @@ SceneRenderer::ActiveEffects SceneRenderer::activeEffects(const Control& control
       effects.pixelate = pixelate;
     }
     if (const auto* ripple = dynamic_cast<const RippleEffect*>(effect)) effects.ripple = ripple;
+    if (const auto* dissolve = dynamic_cast<const DissolveTransitionEffect*>(effect)) {
+      effects.dissolve = dissolve;
+    }
   }
   return effects;
 }
@@ -143,6 +147,8 @@ void SceneRenderer::drawLook(Control& control, const DrawState& state,
   const auto* rippled = effects.ripple != nullptr ? control.as<Image>() : nullptr;
   if (rippled != nullptr) {
     drawRippled(*rippled, state, *effects.ripple);
+  } else if (effects.dissolve != nullptr) {
+    drawDissolved(control, state, *effects.dissolve);
   } else {
     drawOwn(control, state);
   }

@@ -7,11 +7,13 @@
 // fills triangles far more slowly than it copies), as meshes otherwise; pictures use
 // nearest-neighbour sampling so that scaled level art stays crisp.
 // Effects are cheap approximations: glow as a soft halo, inner glow as an additive flash, fill
-// colour and monochrome as colour modes of the subtree, pixelate through small render targets.
+// colour and monochrome as colour modes of the subtree, pixelate through small render targets,
+// dissolve as a picture mixed on the CPU.
 #pragma once
 
 #include <SDL2/SDL_render.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -91,6 +93,7 @@ class SceneRenderer {
     bool monochrome = false;
     const PixelateEffect* pixelate = nullptr;
     const RippleEffect* ripple = nullptr;
+    const DissolveTransitionEffect* dissolve = nullptr;
   };
   static ActiveEffects activeEffects(const Control& control);
 
@@ -176,6 +179,9 @@ class SceneRenderer {
   // A picture drawn in horizontal bands shifted by a sine wave.
   void drawRippled(const Image& image, const DrawState& state, const RippleEffect& ripple);
   SDL_Texture* targetTexture(SDL_Texture*& slot, int width, int height);
+  // A picture or picture fill dissolving into the effect's target (DrawDissolve.cpp).
+  void drawDissolved(Control& control, const DrawState& state,
+                     const DissolveTransitionEffect& dissolve);
 
   SDL_Renderer* renderer_;
   TextEngine& text_;
@@ -189,6 +195,19 @@ class SceneRenderer {
   bool pixelating_ = false;
   SDL_Texture* pixelateFull_ = nullptr;
   SDL_Texture* pixelateSmall_ = nullptr;
+  // The last dissolved picture, made again only when what it was made from changes.
+  struct DissolveKey {
+    std::uintptr_t base = 0;
+    std::uint64_t baseVersion = 0;
+    std::uintptr_t target = 0;
+    std::uint64_t targetVersion = 0;
+    float progress = 0, seed = 0;
+    int width = 0, height = 0;
+    bool sameSize(int w, int h) const { return width == w && height == h; }
+    friend bool operator==(const DissolveKey&, const DissolveKey&) = default;
+  };
+  DissolveKey dissolveKey_;
+  SDL_Texture* dissolveTexture_ = nullptr;
 };
 
 // Where an image's picture lands in its own units for its wrap mode (Tile: the whole control).

@@ -1,0 +1,120 @@
+// The world map: seven worlds on a painted map, each placed from its spot on the 1920 x 1080
+// painting so that the map keeps its look at any window size. A world still closed carries a
+// wobbling padlock, an open one pulses; the back arrow slides in the bottom strip; in the demo
+// edition a panel in the lower right corner dissolves through pictures of the full game.
+//
+// A frame of its own with its own screen definition ("ui_map"). It knows the worlds' spots and
+// entry values but not the player's progress: the main window says which worlds are open and
+// binds the world clicks and the back arrow to its own handlers.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/core/Types.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/Effects.h"
+#include "platform/scene/Form.h"
+#include "platform/scene/Media.h"
+#include "platform/scene/Shapes.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/UiLoader.h"
+
+// The worlds, in the order the map places them.
+enum class TMonde { foret, village, jungle, montagnes, desert, grotte, chateau };
+
+// What entering a world records: its first level, its world word (the save file recognises the
+// world by it, case included) and its bonus stage.
+struct TEntreeMonde {
+  std::string nomNiveau;
+  std::string niveau;
+  std::string nomNiveauBonus;
+};
+
+// One world of the map: its picture with its pulse, its padlock (none for the forest, which is
+// always open), its rectangle on the 1920 x 1080 painting, and its entry values.
+struct TMondeCarte {
+  TMonde monde;
+  platform::Image* image = nullptr;
+  platform::FloatAnimation* pulsation = nullptr;
+  platform::Image* cadenas = nullptr;
+  platform::FloatAnimation* oscillation = nullptr;
+  platform::RectF design;
+  TEntreeMonde entree;
+};
+
+class TfMap : public platform::Frame {
+ public:
+  explicit TfMap(platform::Object* owner);
+
+  // What the binding of the screen definition found: the handlers that no event names.
+  platform::UiValidationReport rapportLiaisons;
+
+  // The painting every world's spot is given on.
+  static constexpr float kLargeurDesign = 1920;
+  static constexpr float kHauteurDesign = 1080;
+  // The slideshow's pictures, in the order they are shown.
+  static constexpr std::array<const char*, 5> kDiaporama{"tarvikjungle.png", "tarvikcaverne.png",
+                                                         "tarvikbrouillard.png", "tarvikneige.png",
+                                                         "tarvikcaverne2.png"};
+
+  // The world's entry in the map's table.
+  const TMondeCarte& monde(TMonde monde) const;
+  // Every world, in placing order.
+  const std::array<TMondeCarte, 7>& mondes() const { return mondes_; }
+
+  // Places a world's picture for a map of largeur x hauteur, scaled from its design spot.
+  void placerMonde(const TMondeCarte& monde, float largeur, float hauteur);
+  // An open world pulses without its padlock; a closed one shows its wobbling padlock, still.
+  void montrerAcces(const TMondeCarte& monde, bool ouvert);
+  // Sizes the demo panel in the lower right corner and starts the slideshow from its first
+  // picture out of black, under the teaser text.
+  void initialiserDemo();
+  // Stops the slideshow for good (until the next show): the end of its run starts no other.
+  void arreterDiaporama();
+
+  // The end of one dissolve run: the next picture, a new pattern, the run again.
+  void aniTranistionImgDemoFinish(platform::Object* Sender);
+  // Each pulse step makes the vertical scale follow the horizontal one: the world grows evenly.
+  void aniZoomProcess(platform::Object* Sender);
+  void aniZoomGrotteProcess(platform::Object* Sender);
+  void aniZoomVillageProcess(platform::Object* Sender);
+  void aniZoomJungleProcess(platform::Object* Sender);
+  void aniZoomMontagnesProcess(platform::Object* Sender);
+  void aniZoomDesertProcess(platform::Object* Sender);
+  void aniZoomChateauProcess(platform::Object* Sender);
+
+  platform::Image* iMap = nullptr;
+  platform::Image *imgForet = nullptr, *imgGrotte = nullptr, *imgVillage = nullptr,
+                  *imgJungle = nullptr, *imgMontagnes = nullptr, *imgDesert = nullptr,
+                  *imgChateau = nullptr;
+  platform::FloatAnimation *aniZoom = nullptr, *aniZoomGrotte = nullptr, *aniZoomVillage = nullptr,
+                           *aniZoomJungle = nullptr, *aniZoomMontagnes = nullptr,
+                           *aniZoomDesert = nullptr, *aniZoomChateau = nullptr;
+  platform::Image *imgCadenasGrotte = nullptr, *imgCadenasVillage = nullptr,
+                  *imgCadenasJungle = nullptr, *imgCadenasMontagnes = nullptr,
+                  *imgCadenasDesert = nullptr, *imgCadenasChateau = nullptr;
+  platform::FloatAnimation *aniCadenasGrotte = nullptr, *aniCadenasVillage = nullptr,
+                           *aniCadenasJungle = nullptr, *aniCadenasMontagnes = nullptr,
+                           *aniCadenasDesert = nullptr, *aniCadenasChateau = nullptr;
+  platform::Layout* layBas = nullptr;
+  platform::Image* Image2 = nullptr;  // the back arrow
+  platform::FloatAnimation* aniBtnMenu = nullptr;
+  platform::GlowEffect* glowEffectJoypad = nullptr;
+  platform::MediaPlayer* mpMusique = nullptr;
+  platform::Layout* layDemo = nullptr;
+  platform::Rectangle* recDemo = nullptr;
+  platform::Rectangle* recImgDemo = nullptr;
+  platform::DissolveTransitionEffect* DissolveTransitionEffect = nullptr;
+  platform::FloatAnimation* aniTranistionImgDemo = nullptr;
+  platform::Label* Label1 = nullptr;
+
+  int iImg = 0;  // the slideshow picture being dissolved in (0 to 4)
+
+ private:
+  void lierMondes();
+  static void suivreEchelle(platform::Image* image);
+
+  std::array<TMondeCarte, 7> mondes_{};
+  bool diaporamaEnCours_ = false;
+};

@@ -1,0 +1,581 @@
+// The world map's pictures: the painted map (one island, each world's ground around a clearing
+// left free for the world's picture, trails between the worlds), the seven world pictures at
+// the sizes the map gives them, the padlock of a closed world, the back arrow, and the demo
+// panel's slideshow, painted from the worlds' own parallax layers.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "artgen/Draw.h"
+#include "artgen/Picture.h"
+
+namespace artgen {
+
+using art::Canvas;
+using art::Mask;
+using art::Ramp;
+using art::Rgba;
+using art::Vec2;
+
+namespace {
+
+constexpr int kMapWidth = 1920;
+constexpr int kMapHeight = 1080;
+
+// A world's spot on the painting (where its picture goes) and the colour of its ground.
+struct Spot {
+  float x, y, w, h;
+  Rgba ground;
+  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+// In the map's placing order: forest, village, jungle, mountains, desert, cave, castle.
+const std::array<Spot, 7> kSpots{{
+    {176, 408, 297, 289, art::rgb(0x3e7038)},
+    {728, 728, 369, 256, art::rgb(0x78a83a)},
+    {744, 64, 233, 249, art::rgb(0x2a6030)},
+    {1464, 88, 249, 193, art::rgb(0x8a8c98)},
+    {1664, 480, 193, 168, art::rgb(0xd2b070)},
+    {1552, 839, 145, 129, art::rgb(0x5e6070)},
+    {1232, 504, 161, 144, art::rgb(0x6a5c66)},
+}};
+enum SpotIndex { kForest, kVillage, kJungle, kMountains, kDesert, kCave, kCastle };
+
+// The trails between worlds, in the order they open.
+constexpr std::array<std::pair<int, int>, 8> kTrails{{{kForest, kVillage},
+                                                      {kForest, kJungle},
+                                                      {kVillage, kCave},
+                                                      {kJungle, kMountains},
+                                                      {kCave, kDesert},
+                                                      {kDesert, kMountains},
+                                                      {kVillage, kCastle},
+                                                      {kCastle, kMountains}}};
+
+const Ramp kSea{art::rgb(0x0a1a30), art::rgb(0x10284a), art::rgb(0x1a4a86), art::rgb(0x5a8ac4)};
+const Ramp kSand{art::rgb(0x5a4426), art::rgb(0xb08a58), art::rgb(0xd4bc94), art::rgb(0xf0e0b8)};
+const Ramp kButton{art::rgb(0x0a2a4b), art::rgb(0x03739e), art::rgb(0x2ca5be), art::rgb(0x9ae0f0)};
+
+float smoothstep(float edge0, float edge1, float x) {
+  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+Rgba scaleColour(Rgba c, float f) {
+  const auto channel = [f](std::uint8_t v) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f));
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), c.a};
+}
+
+// How far inland a point is: positive on land, negative at sea, the coast wavering with noise.
+float landField(const art::PeriodicNoise& noise, float x, float y) {
+  const float dx = std::max({90.0f - x, x - (kMapWidth - 90.0f), 0.0f});
+  const float dy = std::max({70.0f - y, y - (kMapHeight - 60.0f), 0.0f});
+  const float outside = std::sqrt(dx * dx + dy * dy);
+  const float edge = std::min({x - 90.0f, kMapWidth - 90.0f - x, y - 70.0f, kMapHeight - 60 - y});
+  const float inland = outside > 0 ? -outside : edge;
+  float field = inland + (noise.fractal(x, y, 4) - 0.5f) * 220;
+  // Every world stands well inland.
+  for (const Spot& s : kSpots) {
+    const Vec2 d = Vec2{x, y} - s.centre();
+    const float r = std::max(s.w, s.h) * 0.75f + 40;
+    field = std::max(field, 60 * (1 - d.length() / r) * 3);
+  }
+  // The back arrow's corner stays sea.
+  if (x < 260 && y > 900) field -= 160 * (1 - x / 260) * ((y - 900) / 180);
+  return field;
+}
+
+// The ground colour of a point: the worlds' grounds blended by nearness.
+Rgba groundAt(float x, float y) {
+  float r = 0, g = 0, b = 0, total = 0;
+  for (const Spot& s : kSpots) {
+    const Vec2 d = Vec2{x, y} - s.centre();
+    const float w = std::exp(-(d.x * d.x + d.y * d.y) / (2 * 240.0f * 240.0f)) + 1e-6f;
+    r += w * s.ground.r;
+    g += w * s.ground.g;
+    b += w * s.ground.b;
+    total += w;
+  }
+  const Rgba plain = art::palette::meadow.shadow;
+  const float wp = 0.15f;
+  return {static_cast<std::uint8_t>((r + wp * plain.r) / (total + wp)),
+          static_cast<std::uint8_t>((g + wp * plain.g) / (total + wp)),
+          static_cast<std::uint8_t>((b + wp * plain.b) / (total + wp)), 255};
+}
+
+int nearestSpot(float x, float y) {
+  int best = 0;
+  float bestDistance = 1e9f;
+  for (int i = 0; i < static_cast<int>(kSpots.size()); ++i) {
+    const float d = (Vec2{x, y} - kSpots[i].centre()).length();
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
+bool nearASpot(float x, float y, float margin) {
+  return std::any_of(kSpots.begin(), kSpots.end(), [&](const Spot& s) {
+    return x > s.x - margin && x < s.x + s.w + margin && y > s.y - margin && y < s.y + s.h + margin;
+  });
+}
+
+// Sea, coast, land with each world's ground, and the light clearing under each world.
+void paintLand(Canvas& c, std::vector<float>& field) {
+  const art::PeriodicNoise coast(71, kMapWidth, kMapHeight, 160);
+  const art::PeriodicNoise grain(72, kMapWidth, kMapHeight, 24);
+  for (int y = 0; y < kMapHeight; ++y)
+    for (int x = 0; x < kMapWidth; ++x) {
+      const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+      const float f = landField(coast, fx, fy);
+      field[static_cast<std::size_t>(y) * kMapWidth + x] = f;
+      const float n = grain.fractal(fx, fy, 3);
+      Rgba colour;
+      if (f < 0) {
+        const float depth = smoothstep(0, 120, -f);
+        colour =
+            art::mix(art::mix(kSea.light, kSea.base, smoothstep(0, 30, -f)), kSea.shadow, depth);
+        colour = scaleColour(colour, 0.92f + 0.16f * n);
+      } else if (f < 14) {
+        colour = scaleColour(kSand.base, 0.9f + 0.2f * n);
+      } else {
+        colour = scaleColour(groundAt(fx, fy), 0.82f + 0.3f * n);
+        for (const Spot& s : kSpots) {
+          const Vec2 d = Vec2{fx, fy} - s.centre();
+          const float e =
+              std::sqrt((d.x * d.x) / (s.w * s.w * 0.36f) + (d.y * d.y) / (s.h * s.h * 0.36f));
+          if (e < 1.08f) colour = art::mix(colour, scaleColour(s.ground, 1.25f), 0.55f);
+          if (e >= 1.0f && e < 1.08f) colour = scaleColour(colour, 0.6f);
+        }
+      }
+      c.set(x, y, colour);
+    }
+  // The coastline in the sea's darkest tone.
+  for (int y = 1; y < kMapHeight - 1; ++y)
+    for (int x = 1; x < kMapWidth - 1; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * kMapWidth + x;
+      if (field[i] >= 0 && (field[i - 1] < 0 || field[i + 1] < 0 || field[i - kMapWidth] < 0 ||
+                            field[i + kMapWidth] < 0))
+        c.set(x, y, kSea.dark);
+    }
+}
+
+// Short light wave strokes on the open sea.
+void paintWaves(Canvas& c, const std::vector<float>& field) {
+  art::Random random(73);
+  for (int i = 0; i < 420; ++i) {
+    const int x = random.between(10, kMapWidth - 40);
+    const int y = random.between(10, kMapHeight - 10);
+    if (field[static_cast<std::size_t>(y) * kMapWidth + x] > -40) continue;
+    for (int k = 0; k < 18; ++k) {
+      const int wy = y + static_cast<int>(std::lround(2 * std::sin(k * 0.35f)));
+      c.blend(x + k, wy, art::withAlpha(kSea.light, 150));
+    }
+  }
+}
+
+// A dotted trail between two worlds along a gentle curve, left out where a world stands.
+void paintTrail(Canvas& c, Vec2 from, Vec2 to, int bend) {
+  const Vec2 middle = art::lerp(from, to, 0.5f);
+  const Vec2 across{-(to.y - from.y), to.x - from.x};
+  const float length = across.length();
+  // |across| is the trail's length: the curve bows out by an eighth of it.
+  const Vec2 control = middle + across * (static_cast<float>(bend) * 0.12f);
+  const int dots = static_cast<int>(length / 16);
+  for (int i = 0; i <= dots; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(std::max(dots, 1));
+    const Vec2 p = art::lerp(art::lerp(from, control, t), art::lerp(control, to, t), t);
+    if (nearASpot(p.x, p.y, 6)) continue;
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) {
+        const float r = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+        if (r > 3.2f) continue;
+        const int px = static_cast<int>(p.x) + dx, py = static_cast<int>(p.y) + dy;
+        c.set(px, py, r > 2.2f ? art::palette::lane.dark : art::palette::lane.light);
+      }
+  }
+}
+
+// Small landmarks of each world's land, drawn on their own canvas and outlined.
+Canvas tree(const Ramp& leaves, int size) {
+  Canvas t(size, size + size / 2);
+  shadedRect(t, size / 2 - 2, size / 2, 4, size, art::palette::wood, {1, 1, false});
+  shadedCircle(t, {size / 2.0f, size / 2.0f}, size / 2.0f - 1, leaves, {1, 2, false});
+  art::outline(t);
+  return t;
+}
+
+Canvas pine(int size) {
+  Canvas t(size, size + size / 3);
+  shadedRect(t, size / 2 - 2, size - 2, 4, size / 3, art::palette::wood, {1, 1, false});
+  shadedPolygon(t, {{size / 2.0f, 0}, {size - 1.0f, size - 1.0f}, {1, size - 1.0f}},
+                art::palette::leaf, {1, 2, false});
+  art::outline(t);
+  return t;
+}
+
+Canvas peak(int size) {
+  Canvas t(size + 2, size);
+  shadedPolygon(t, {{size / 2.0f, 1}, {size + 1.0f, size - 1.0f}, {1, size - 1.0f}},
+                art::palette::stone, {1, 3, false});
+  shadedPolygon(t, {{size / 2.0f, 1}, {size * 0.68f, size * 0.36f}, {size * 0.34f, size * 0.36f}},
+                art::palette::cloud, {1, 1, false});
+  art::outline(t);
+  return t;
+}
+
+Canvas dune(int size) {
+  Canvas t(size, size / 2);
+  shadedEllipse(t, {size / 2.0f, size / 2.0f}, size / 2.0f - 1, size / 2.0f - 2, kSand,
+                {2, 2, false});
+  art::outline(t);
+  return t;
+}
+
+Canvas boulder(int size) {
+  Canvas t(size, size);
+  shadedEllipse(t, {size / 2.0f, size * 0.6f}, size / 2.0f - 1, size * 0.38f, art::palette::stone,
+                {1, 2, false});
+  art::outline(t);
+  return t;
+}
+
+void scatterLandmarks(Canvas& c, const std::vector<float>& field) {
+  const Ramp jungleLeaves{art::rgb(0x0e2a16), art::rgb(0x1e5a2a), art::rgb(0x2e8a3a),
+                          art::rgb(0x6ac25a)};
+  const std::array<Canvas, 7> sprites{tree(art::palette::leaf, 26),
+                                      tree(art::palette::meadow, 18),
+                                      tree(jungleLeaves, 30),
+                                      peak(44),
+                                      dune(40),
+                                      boulder(22),
+                                      pine(22)};
+  art::Random random(74);
+  for (int i = 0; i < 1400; ++i) {
+    const int x = random.between(40, kMapWidth - 80);
+    const int y = random.between(40, kMapHeight - 80);
+    const int world = nearestSpot(static_cast<float>(x), static_cast<float>(y));
+    const Canvas& sprite = world == kMountains && random.unit() < 0.35f ? sprites[6]
+                           : world == kCastle                           ? sprites[6]
+                                                                        : sprites[world];
+    const int bottom = y + sprite.height();
+    const int cx = x + sprite.width() / 2;
+    if (bottom >= kMapHeight || cx >= kMapWidth) continue;
+    if (field[static_cast<std::size_t>(bottom) * kMapWidth + cx] < 30) continue;
+    if (field[static_cast<std::size_t>(y) * kMapWidth + x] < 30) continue;
+    if (nearASpot(static_cast<float>(cx), static_cast<float>(y + sprite.height() / 2),
+                  36 + sprite.width() / 2.0f))
+      continue;
+    // Sparser in the village's meadows and the desert.
+    if ((world == kVillage || world == kDesert) && random.unit() < 0.6f) continue;
+    c.draw(sprite, x, y);
+  }
+}
+
+// A compass rose on the sea in the upper left corner.
+void paintCompass(Canvas& c) {
+  Canvas rose(120, 120);
+  const Vec2 centre{60, 60};
+  for (int k = 0; k < 4; ++k) {
+    const float a = 90.0f * static_cast<float>(k);
+    shadedPolygon(rose,
+                  {centre + art::direction(a) * 56, centre + art::direction(a + 45) * 12,
+                   centre + art::direction(a + 180) * 0, centre + art::direction(a - 45) * 12},
+                  k == 2 ? art::palette::cape : art::palette::gold, {1, 2, false});
+  }
+  shadedCircle(rose, centre, 7, art::palette::gold, {1, 1, false});
+  art::outline(rose);
+  c.draw(rose, 22, 14);
+}
+
+// A dark wooden frame with a gold line inside it.
+void paintFrame(Canvas& c) {
+  for (int y = 0; y < kMapHeight; ++y)
+    for (int x = 0; x < kMapWidth; ++x) {
+      const int edge = std::min({x, y, kMapWidth - 1 - x, kMapHeight - 1 - y});
+      if (edge < 8) {
+        c.set(x, y, edge < 2 ? art::palette::wood.dark : art::palette::wood.shadow);
+      } else if (edge < 10) {
+        c.set(x, y, art::palette::gold.base);
+      }
+    }
+}
+
+Canvas paintedMap() {
+  Canvas c(kMapWidth, kMapHeight);
+  std::vector<float> field(static_cast<std::size_t>(kMapWidth) * kMapHeight);
+  paintLand(c, field);
+  paintWaves(c, field);
+  int bend = 1;
+  for (const auto& [from, to] : kTrails) {
+    paintTrail(c, kSpots[from].centre(), kSpots[to].centre(), bend);
+    bend = -bend;
+  }
+  scatterLandmarks(c, field);
+  paintCompass(c);
+  paintFrame(c);
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The world pictures: each a small diorama on its mound of ground, transparent around it.
+
+void mound(Canvas& c, const Ramp& ramp) {
+  const auto w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+  shadedEllipse(c, {w / 2, h * 0.8f}, w / 2 - 2, h * 0.17f, ramp, {2, 3, false});
+}
+
+Canvas forestPicture() {
+  Canvas c(297, 289);
+  mound(c, art::palette::leaf);
+  const std::array<Vec2, 7> trunks{
+      {{70, 170}, {150, 140}, {225, 165}, {110, 200}, {190, 205}, {40, 215}, {255, 215}}};
+  for (const Vec2 t : trunks) {
+    shadedRect(c, static_cast<int>(t.x) - 6, static_cast<int>(t.y), 12, 50, art::palette::wood,
+               {1, 2, false});
+    shadedCircle(c, {t.x, t.y - 22}, 40, art::palette::leaf, {2, 4, true});
+    shadedCircle(c, {t.x - 10, t.y - 34}, 18, art::palette::meadow, {1, 2, false});
+  }
+  art::outline(c);
+  return c;
+}
+
+Canvas cavePicture() {
+  Canvas c(145, 129);
+  mound(c, art::palette::earth);
+  shadedPolygon(c, {{8, 112}, {30, 40}, {62, 12}, {100, 22}, {130, 60}, {140, 112}},
+                art::palette::stone, {2, 4, false});
+  shadedEllipse(c, {74, 96}, 30, 30, art::palette::ink, {0, 0, false});
+  for (int k = 0; k < 4; ++k) {
+    const float x = 52 + 14.0f * static_cast<float>(k);
+    shadedPolygon(c, {{x, 70}, {x + 8, 70}, {x + 4, 82}}, art::palette::stone, {1, 1, false});
+  }
+  art::outline(c);
+  return c;
+}
+
+void house(Canvas& c, int x, int y, int w, int h) {
+  shadedRect(c, x, y, w, h, art::palette::plaster, {1, 2, false});
+  const auto fx = static_cast<float>(x), fy = static_cast<float>(y), fw = static_cast<float>(w);
+  shadedPolygon(c, {{fx - 6, fy + 2}, {fx + fw / 2, fy - h * 0.7f}, {fx + fw + 6, fy + 2}},
+                art::palette::roof, {1, 2, false});
+  shadedRect(c, x + w / 2 - 5, y + h - 16, 10, 16, art::palette::wood, {1, 1, false});
+  shadedRect(c, x + 6, y + 8, 8, 8, art::palette::sky, {0, 1, false});
+}
+
+Canvas villagePicture() {
+  Canvas c(369, 256);
+  mound(c, art::palette::meadow);
+  shadedRect(c, 176, 40, 26, 120, art::palette::sandstone, {1, 3, false});
+  shadedPolygon(c, {{170, 42}, {189, 4}, {208, 42}}, art::palette::roof, {1, 2, false});
+  house(c, 40, 130, 70, 56);
+  house(c, 120, 150, 60, 50);
+  house(c, 215, 140, 74, 58);
+  house(c, 295, 160, 52, 44);
+  house(c, 90, 180, 56, 40);
+  art::outline(c);
+  return c;
+}
+
+Canvas junglePicture() {
+  Canvas c(233, 249);
+  const Ramp jungleLeaves{art::rgb(0x0e2a16), art::rgb(0x1e5a2a), art::rgb(0x2e8a3a),
+                          art::rgb(0x6ac25a)};
+  mound(c, jungleLeaves);
+  const std::array<Vec2, 3> tops{{{70, 60}, {150, 40}, {190, 100}}};
+  const std::array<Vec2, 3> roots{{{90, 210}, {130, 215}, {170, 205}}};
+  for (std::size_t k = 0; k < tops.size(); ++k) {
+    shadedCapsule(c, roots[k], tops[k], 7, 5, art::palette::wood, {1, 2, false});
+    for (int leaf = 0; leaf < 6; ++leaf) {
+      const float a = 60.0f * static_cast<float>(leaf) + 30;
+      shadedCapsule(c, tops[k], tops[k] + art::direction(a) * 42, 9, 3, jungleLeaves,
+                    {1, 2, false});
+    }
+  }
+  shadedEllipse(c, {50, 200}, 34, 22, art::palette::leaf, {1, 2, true});
+  shadedEllipse(c, {190, 206}, 30, 20, art::palette::leaf, {1, 2, true});
+  art::outline(c);
+  return c;
+}
+
+Canvas mountainsPicture() {
+  Canvas c(249, 193);
+  mound(c, art::palette::stone);
+  const std::array<std::array<float, 3>, 3> peaks{{{20, 190, 50}, {100, 250, 10}, {150, 240, 60}}};
+  for (const auto& p : peaks) {
+    const float left = p[0], right = std::min(p[1], 247.0f), top = p[2];
+    const float mid = (left + right) / 2;
+    shadedPolygon(c, {{mid, top}, {right, 170}, {left, 170}}, art::palette::stone, {2, 4, false});
+    const float snow = top + (170 - top) * 0.32f;
+    const float half = (right - left) / 2 * 0.32f;
+    shadedPolygon(c, {{mid, top}, {mid + half, snow}, {mid, snow - 8}, {mid - half, snow}},
+                  art::palette::cloud, {1, 1, false});
+  }
+  art::outline(c);
+  return c;
+}
+
+Canvas desertPicture() {
+  Canvas c(193, 168);
+  mound(c, kSand);
+  shadedPolygon(c, {{60, 130}, {110, 40}, {160, 130}}, art::palette::sandstone, {2, 4, false});
+  shadedEllipse(c, {50, 138}, 46, 18, kSand, {2, 2, false});
+  shadedEllipse(c, {150, 142}, 40, 14, kSand, {2, 2, false});
+  shadedCapsule(c, {30, 136}, {30, 86}, 6, 6, art::palette::leaf, {1, 2, false});
+  shadedCapsule(c, {30, 112}, {16, 98}, 4, 4, art::palette::leaf, {1, 1, false});
+  shadedCapsule(c, {30, 104}, {44, 92}, 4, 4, art::palette::leaf, {1, 1, false});
+  art::outline(c);
+  return c;
+}
+
+Canvas castlePicture() {
+  Canvas c(161, 144);
+  const Ramp darkStone{art::rgb(0x18161e), art::rgb(0x36343e), art::rgb(0x56545e),
+                       art::rgb(0x82808c)};
+  mound(c, art::palette::earth);
+  shadedRect(c, 40, 50, 80, 70, darkStone, {1, 3, false});
+  for (const int x : {20, 118}) {
+    shadedRect(c, x, 30, 24, 90, darkStone, {1, 3, false});
+    for (int k = 0; k < 3; ++k) shadedRect(c, x + k * 9, 22, 6, 9, darkStone, {1, 1, false});
+    shadedPolygon(c, {{x + 12.0f, 4}, {x + 12.0f, 22}, {x + 2.0f, 22}}, darkStone);
+    shadedRect(c, x + 12, 4, 2, 18, art::palette::wood, {0, 0, false});
+    shadedPolygon(c, {{x + 14.0f, 4}, {x + 28.0f, 9}, {x + 14.0f, 14}}, art::palette::cape,
+                  {1, 1, false});
+  }
+  for (int k = 0; k < 5; ++k) shadedRect(c, 42 + k * 16, 42, 10, 10, darkStone, {1, 1, false});
+  shadedEllipse(c, {80, 112}, 14, 20, art::palette::ink, {0, 0, false});
+  shadedRect(c, 74, 66, 12, 16, art::palette::gold, {1, 1, false});
+  art::outline(c);
+  return c;
+}
+
+// A padlock, 129 x 113: a steel shackle over a gold body with a keyhole.
+Canvas padlock() {
+  Canvas c(129, 113);
+  Mask shackle(129, 113);
+  art::fillEllipse(shackle, {64.5f, 46}, 36, 40);
+  Mask hole(129, 113);
+  art::fillEllipse(hole, {64.5f, 46}, 23, 28);
+  shackle.subtract(hole);
+  Mask lower(129, 113);
+  art::fillRect(lower, 0, 50, 129, 63);
+  shackle.subtract(lower);
+  art::fillRect(shackle, 28, 44, 13, 14);
+  art::fillRect(shackle, 88, 44, 13, 14);
+  art::paintShaded(c, shackle, art::palette::steel, {2, 3, false});
+  Mask body(129, 113);
+  art::fillRect(body, 18, 56, 93, 54);
+  art::fillRect(body, 24, 52, 81, 60);
+  art::paintShaded(c, body, art::palette::gold, {3, 4, false});
+  shadedCircle(c, {64.5f, 76}, 8, art::palette::ink, {0, 0, false});
+  shadedPolygon(c, {{60, 78}, {69, 78}, {72, 98}, {57, 98}}, art::palette::ink, {0, 0, false});
+  art::outline(c);
+  return c;
+}
+
+// The back arrow, 76 x 76: an arrow pointing left in a round button.
+Canvas backArrow() {
+  Canvas c(76, 76);
+  shadedCircle(c, {38, 38}, 34, kButton, {2, 3, false});
+  shadedPolygon(c, {{14, 38}, {36, 18}, {36, 30}, {60, 30}, {60, 46}, {36, 46}, {36, 58}},
+                art::palette::cloud, {1, 2, false});
+  art::outline(c);
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The slideshow: views of the worlds, 1.8 times as wide as high, from their parallax layers.
+
+constexpr int kSlideWidth = 432;
+constexpr int kSlideHeight = 240;
+
+const Canvas* findPicture(const Family& family, const std::string& name) {
+  for (const Picture& p : family)
+    if (p.name == name) return &p.image;
+  return nullptr;
+}
+
+// Draws a layer scaled to the slide's height, from `offset` of its width, blended over c.
+void drawLayer(Canvas& c, const Canvas* layer, float offset) {
+  if (layer == nullptr || layer->height() == 0) return;
+  const float scale = static_cast<float>(layer->height()) / static_cast<float>(c.height());
+  const int start = static_cast<int>(offset * static_cast<float>(layer->width()));
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      const int sx = (start + static_cast<int>(static_cast<float>(x) * scale)) % layer->width();
+      const int sy = std::min(static_cast<int>(static_cast<float>(y) * scale), layer->height() - 1);
+      c.blend(x, y, layer->at(sx, sy));
+    }
+}
+
+// A wash of one colour over the slide, stronger toward the bottom (fog, mist, water).
+void wash(Canvas& c, Rgba colour, float top, float bottom) {
+  for (int y = 0; y < c.height(); ++y) {
+    const float t = static_cast<float>(y) / static_cast<float>(c.height() - 1);
+    const float a = top + (bottom - top) * t;
+    for (int x = 0; x < c.width(); ++x)
+      c.blend(x, y, art::withAlpha(colour, static_cast<std::uint8_t>(255 * a)));
+  }
+}
+
+Canvas slide(const Family& family, Rgba sky, const std::vector<std::string>& layers, float offset) {
+  Canvas c(kSlideWidth, kSlideHeight, sky);
+  for (const std::string& name : layers) drawLayer(c, findPicture(family, name), offset);
+  return c;
+}
+
+void addSlides(Family& f) {
+  const Family jungle = junglePictures();
+  const Family cave = cavePictures();
+  const Family hills = desertPictures();
+  const Family mountain = mountainPictures();
+  f.push_back({"tarvikjungle",
+               slide(jungle, art::rgb(0x3a7a5a),
+                     {"junglebrume", "junglecanopee", "junglelianes", "junglefourres"}, 0.1f),
+               1});
+  f.push_back(
+      {"tarvikcaverne",
+       slide(cave, art::rgb(0x141822), {"grottefond", "grottepiliers", "grotterochers"}, 0.0f), 1});
+  Canvas fog = slide(hills, art::rgb(0xc8b89a), {"hillsciel", "hillsdunes", "hillsrochers"}, 0.2f);
+  wash(fog, art::rgb(0xe8e4dc), 0.15f, 0.55f);
+  f.push_back({"tarvikbrouillard", fog, 1});
+  Canvas snow =
+      slide(mountain, art::rgb(0x8cbce6), {"montagneciel", "montagnepics", "montagnesapins"}, 0.3f);
+  art::Random flakes(75);
+  for (int i = 0; i < 260; ++i) {
+    const int x = flakes.between(0, kSlideWidth - 2), y = flakes.between(0, kSlideHeight - 2);
+    const int size = flakes.between(1, 2);
+    for (int dy = 0; dy < size; ++dy)
+      for (int dx = 0; dx < size; ++dx) snow.blend(x + dx, y + dy, art::rgb(0xffffff, 220));
+  }
+  f.push_back({"tarvikneige", snow, 1});
+  Canvas flooded =
+      slide(cave, art::rgb(0x101c2a), {"grottefond", "grottepiliers", "grotterochers"}, 0.55f);
+  for (int y = kSlideHeight * 3 / 4; y < kSlideHeight; ++y)
+    for (int x = 0; x < kSlideWidth; ++x) {
+      const bool crest = y == kSlideHeight * 3 / 4 && (x / 6) % 2 == 0;
+      flooded.blend(x, y, crest ? art::rgb(0xd2ecf8, 230) : art::rgb(0x2a8ad8, 130));
+    }
+  f.push_back({"tarvikcaverne2", flooded, 1});
+}
+
+}  // namespace
+
+Family worldMapPictures() {
+  Family f{
+      {"carte", paintedMap(), 1},          {"carteforet", forestPicture(), 1},
+      {"cartegrotte", cavePicture(), 1},   {"cartevillage", villagePicture(), 1},
+      {"cartejungle", junglePicture(), 1}, {"cartemontagnes", mountainsPicture(), 1},
+      {"cartedesert", desertPicture(), 1}, {"cartechateau", castlePicture(), 1},
+      {"cadenas", padlock(), 1},           {"flecheretour", backArrow(), 1},
+  };
+  addSlides(f);
+  return f;
+}
+
+}  // namespace artgen
