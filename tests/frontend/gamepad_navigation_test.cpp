@@ -3,6 +3,8 @@
 // highlight parked while the keyboard is in use.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frontend/GamepadFixture.h"
 
 namespace {
@@ -151,6 +153,69 @@ TEST_F(Navigation, WithTheKeyboardEveryDirectionParksTheHighlights) {
   f->initialiserSelectionMenu(40);
   EXPECT_EQ(porteur(f->frmGameMenu->glowEffectJoypad), "layMenu");
   EXPECT_FALSE(f->frmGameMenu->glowEffectJoypad->enabled);
+}
+
+// Worlds open by their padlocks hidden; the forest has none.
+TEST_F(Navigation, MapGridWithLockedAndOpenWorldsAndTheCastleSkip) {
+  struct Cas {
+    std::set<TMonde> ouverts;
+    int depart;
+    const char* direction;
+    int code;
+    const char* porteur;
+  };
+  const std::set<TMonde> aucun, tous = {TMonde::village, TMonde::jungle, TMonde::montagnes,
+                                        TMonde::desert,  TMonde::grotte, TMonde::chateau};
+  const Cas cas[] = {
+      {aucun, 20, "droite", 20, "imgForet"},  // the castle locked
+      {aucun, 20, "haut", 20, "imgForet"},
+      {aucun, 20, "bas", 30, "Image2"},
+      {aucun, 30, "droite", 30, "Image2"},
+      {aucun, 20, "", 20, "imgForet"},
+      {{TMonde::village, TMonde::jungle}, 31, "haut", 10, "imgJungle"},  // over the castle
+      {{TMonde::village}, 31, "haut", 31, "imgVillage"},
+      {{TMonde::village, TMonde::jungle}, 20, "droite", 20, "imgForet"},  // no skip from here
+      {{TMonde::village, TMonde::chateau}, 31, "haut", 21, "imgChateau"},
+      {tous, 11, "bas", 21, "imgChateau"},
+      {tous, 11, "droite", 11, "imgMontagnes"},  // 12 is kept as 11
+      {tous, 10, "droite", 11, "imgMontagnes"},
+      {tous, 21, "droite", 22, "imgDesert"},
+      {tous, 22, "droite", 22, "imgDesert"},
+      {tous, 31, "droite", 32, "imgGrotte"},
+      {tous, 32, "bas", 32, "imgGrotte"},
+      {tous, 10, "haut", 10, "imgJungle"},
+  };
+  TfMap* carte = f->frmMap;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.depart) + " " + c.direction + " with " +
+                 std::to_string(c.ouverts.size()) + " worlds open");
+    for (const TMondeCarte& monde : carte->mondes()) {
+      if (monde.cadenas != nullptr) monde.cadenas->setVisible(c.ouverts.count(monde.monde) == 0);
+    }
+    f->composantActif = c.depart;
+    f->afficherSelectionCarte();
+    ASSERT_EQ(f->composantActif, c.depart);
+    f->naviguerCarte(c.direction);
+    EXPECT_EQ(f->composantActif, c.code);
+    EXPECT_EQ(porteur(carte->glowEffectJoypad), c.porteur);
+    EXPECT_TRUE(carte->glowEffectJoypad->enabled);
+  }
+  f->useJoypad = false;
+  f->naviguerCarte("droite");
+  EXPECT_EQ(porteur(carte->glowEffectJoypad), "Image2");
+  EXPECT_FALSE(carte->glowEffectJoypad->enabled);
+}
+
+TEST_F(Navigation, OnTheMapTheActionButtonPressesTheHighlightedPicture) {
+  app->gamepadAdded(0);
+  f->bAction = "0";
+  f->afficherStage(TStage::map);
+  EXPECT_EQ(f->composantActif, 20);
+  EXPECT_EQ(porteur(f->frmMap->glowEffectJoypad), "imgForet");
+  croix(180);
+  EXPECT_EQ(porteur(f->frmMap->glowEffectJoypad), "Image2");
+  presser(0);
+  EXPECT_EQ(f->activeStage, TStage::menu);
 }
 
 TEST_F(Navigation, TheStoryAndTheHowToPlayMarkTheirOneButtonAndTheActionPressesIt) {
