@@ -13,6 +13,7 @@
 #include "frontend/GameIntro.h"
 #include "frontend/GameMenu.h"
 #include "frontend/HighScores.h"
+#include "frontend/SaveFormat.h"
 #include "frontend/WorldMap.h"
 #include "levels/Containers.h"
 #include "levels/LevelTypes.h"
@@ -186,6 +187,33 @@ class TfMain : public platform::Form {
 
   THighScores memHighScore;
   std::string ficBDD;  // the high-score file in the saves folder
+
+  // ---------------------------------------------------------------------------------------------
+  // Save file (frontend/SaveFile.cpp).
+
+  // Writes the current game to the save of `nom`, after the unlock rules of the world just
+  // played (the demo edition opens fewer worlds). A save that cannot be written shows a message
+  // box, keeps the old file and lets the game go on; an empty name writes nothing (the tools
+  // enter levels without a player).
+  void sauvegarderPartie(const std::string& nom, bool demo);
+  // Loads the save selected in the load panel, then shows the map. A damaged or vanished save
+  // shows a message box and changes nothing.
+  void chargerPartie(bool demo);
+
+  bool aSNES = false, aSuper = false, aNeo = false;  // three further consoles
+  bool aFreeze = false;                              // the enemy freeze is bought
+
+  // ---------------------------------------------------------------------------------------------
+  // New game and load game (frontend/NewGame.cpp).
+
+  // The name panel's confirmation: a blank name lights the red glow; otherwise a clean game
+  // under that name, with the options' lives, difficulty, opacity and keys, then how-to-play.
+  void frmGameMenubtnValiderPseudoClick(platform::Object* Sender);
+  // Enter in the name field confirms the name; other keys pass unchanged.
+  void frmGameMenuePseudoKeyDown(platform::Object* Sender, std::uint16_t& Key, char32_t& KeyChar,
+                                 platform::ShiftState Shift);
+  // The load panel's confirmation: the selected save loaded, then the key codes set.
+  void frmGameMenubtnChargerClick(platform::Object* Sender);
 
   // ---------------------------------------------------------------------------------------------
   // Main menu and options, and the pause menu's option icons (frontend/MainMenu.cpp).
@@ -774,7 +802,6 @@ class TfMain : public platform::Form {
   std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
   std::string playerName;      // the current game's player; empty before a game is started
   bool isDemo = true;          // the edition flag: this build is the demo, and nothing clears it
-  void sauvegarderPartie(const std::string& nom, bool demo);
   // Shows the store with its title, welcome text and the player's wealth line.
   void afficherMagasin(const std::string& titre, const std::string& message,
                        const std::string& vousAvez);
@@ -845,6 +872,14 @@ class TfMain : public platform::Form {
   // Steps of the map's show and of entering a world (frontend/WorldChoice.cpp).
   void afficherCarte();
   void entrerMonde(TMonde monde);
+
+  // Steps of the save, the load and the new game (frontend/SaveFile.cpp, frontend/NewGame.cpp).
+  sauvegarde::TProgression progression() const;
+  void appliquerProgression(const sauvegarde::TProgression& p);
+  void reinitialiserPartie();
+  void appliquerCodeCache(int position);
+  void definirCodesTouches();
+  void appliquerOpaciteBascule(float valeur);
 
   // Steps of the level reader (levels/LevelReader.cpp).
   void lireDimensions(const platform::Json& niveau);

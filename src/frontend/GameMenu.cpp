@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include "frontend/GameFolders.h"
+#include "frontend/SaveFormat.h"
 #include "frontend/WebLinks.h"
 #include "levels/Images.h"
+#include "platform/core/Files.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rtl.h"
 #include "platform/scene/UiLoader.h"
@@ -44,6 +47,8 @@ TGameMenu::TGameMenu(Object* owner) : platform::Frame(owner) {
   b.handler("btnFullScreenPreviousClick", &TGameMenu::btnFullScreenPreviousClick);
   b.handler("nbOpacityChange", &TGameMenu::nbOpacityChange);
   b.handler("cbTypeControlChange", &TGameMenu::cbTypeControlChange);
+  b.handler("btnLoadGameClick", &TGameMenu::btnLoadGameClick);
+  b.handler("lbSaveStatesItemClick", &TGameMenu::lbSaveStatesItemClick);
   // Each credit link opens its page and does nothing else.
   for (const liens::LienLabel& lien : liens::gestionnaires()) {
     const liens::Page page = lien.page;
@@ -105,6 +110,8 @@ TGameMenu::TGameMenu(Object* owner) : platform::Frame(owner) {
   b.field(ePseudo, "ePseudo");
   b.field(effectValiderPseudo, "effectValiderPseudo");
   b.field(lbSaveStates, "lbSaveStates");
+  b.field(lblInfo, "lblInfo");
+  b.field(GlowEffect23, "GlowEffect23");
   b.field(nbOpacity, "nbOpacity");
   b.field(gbControls, "gbControls");
   b.field(gbRedefineKeys, "gbRedefineKeys");
@@ -308,6 +315,49 @@ void TGameMenu::btnOkOptionsClick(Object* /*Sender*/) {
   layOptions->setVisible(false);
   layOptions->setOpacity(0);
   saveConfig();
+}
+
+void TGameMenu::fermerPanneau(platform::Layout* panneau) {
+  panneau->setOpacity(0);
+  panneau->setVisible(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load panel
+
+void TGameMenu::btnLoadGameClick(Object* /*Sender*/) {
+  jouerClic();
+  GlowEffect23->enabled = false;
+  layLoad->setVisible(true);
+  lblInfo->setText("");
+  lbSaveStates->clear();
+  for (const std::string& fichier : sauvegarde::listerSauvegardes()) {
+    platform::ListBoxItem* item =
+        lbSaveStates->addItem(sauvegarde::nomAffiche(platform::fileNameWithoutExtension(fichier)));
+    item->tagString = fichier;
+  }
+  if (lbSaveStates->count() > 0) {
+    lbSaveStates->setItemIndex(0);
+    afficherInfos(lbSaveStates->item(0));
+  }
+  lbSaveStates->setFocus();
+}
+
+void TGameMenu::lbSaveStatesItemClick(Object* /*Sender*/, platform::ListBoxItem* Item) {
+  afficherInfos(Item);
+}
+
+void TGameMenu::afficherInfos(platform::ListBoxItem* item) {
+  lblInfo->setText("");
+  if (lbSaveStates->selected() == nullptr || item == nullptr) return;
+  try {
+    const auto lignes = sauvegarde::lireFichier(
+        platform::joinPath(dossiers::getCheminSauvegardes(), item->tagString));
+    sauvegarde::lireLignes(lignes, {}, false);  // throws for a file the load would refuse
+    lblInfo->setText(sauvegarde::infos(lignes));
+  } catch (const platform::Exception&) {
+    // A damaged file shows nothing; loading it says it is damaged.
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

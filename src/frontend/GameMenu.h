@@ -67,6 +67,15 @@ class TGameMenu : public platform::Frame {
 
   // The click sound of the menu's buttons, when the frame's sound option is on.
   void jouerClic();
+  // Hides a panel at opacity 0.
+  static void fermerPanneau(platform::Layout* panneau);
+
+  // The load panel: opened with the saves found in the saves folder, the first one selected;
+  // each item shows the player's name and keeps its file's exact name in its tagString.
+  void btnLoadGameClick(platform::Object* Sender);
+  void lbSaveStatesItemClick(platform::Object* Sender, platform::ListBoxItem* Item);
+  // Fills lblInfo with the item's difficulty and date; empty for a damaged file.
+  void afficherInfos(platform::ListBoxItem* item);
 
   // The screen-mode label after the right and the left arrow.
   static std::string resolutionSuivante(const std::string& libelle);
@@ -121,6 +130,8 @@ class TGameMenu : public platform::Frame {
   platform::Edit* ePseudo = nullptr;
   platform::GlowEffect* effectValiderPseudo = nullptr;
   platform::ListBox* lbSaveStates = nullptr;
+  platform::Label* lblInfo = nullptr;
+  platform::GlowEffect* GlowEffect23 = nullptr;  // the hover glow of Load game
 
   // The option rows' value labels.
   platform::Label *lblDifficulteValeur = nullptr, *lblVieValeur = nullptr,

@@ -17,11 +17,6 @@ void montrerMessage(const std::string& texte) {
   }
 }
 
-void fermerPanneau(platform::Layout* panneau) {
-  panneau->setVisible(false);
-  panneau->setOpacity(0);
-}
-
 }  // namespace
 
 void TfMain::frmGameMenubtnPlayClick(Object* /*Sender*/) {
@@ -54,7 +49,7 @@ void TfMain::frmGameMenubtnAnnulerClick(Object* /*Sender*/) {
 
 void TfMain::frmGameMenubtnQuitPlayClick(Object* /*Sender*/) {
   frmGameMenu->jouerClic();
-  fermerPanneau(frmGameMenu->layPlay);
+  TGameMenu::fermerPanneau(frmGameMenu->layPlay);
   initialiserSelectionMenu(10);
 }
 
@@ -66,13 +61,13 @@ void TfMain::frmGameMenubtnCreditClick(Object* /*Sender*/) {
 
 void TfMain::frmGameMenubtnOkCreditsClick(Object* /*Sender*/) {
   frmGameMenu->jouerClic();
-  fermerPanneau(frmGameMenu->layCredits);
+  TGameMenu::fermerPanneau(frmGameMenu->layCredits);
   initialiserSelectionMenu(20);
 }
 
 void TfMain::frmGameMenubtnOkHallOfFameClick(Object* /*Sender*/) {
   frmGameMenu->jouerClic();
-  fermerPanneau(frmGameMenu->layHallOfFame);
+  TGameMenu::fermerPanneau(frmGameMenu->layHallOfFame);
   initialiserSelectionMenu(21);
 }
 

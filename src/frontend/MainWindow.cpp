@@ -44,6 +44,9 @@ void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("frmGameMenubtnPlayClick", &TfMain::frmGameMenubtnPlayClick);
   b.handler("frmGameMenubtnNewGameClick", &TfMain::frmGameMenubtnNewGameClick);
   b.handler("frmGameMenubtnCancelPseudoClick", &TfMain::frmGameMenubtnCancelPseudoClick);
+  b.handler("frmGameMenubtnValiderPseudoClick", &TfMain::frmGameMenubtnValiderPseudoClick);
+  b.handler("frmGameMenuePseudoKeyDown", &TfMain::frmGameMenuePseudoKeyDown);
+  b.handler("frmGameMenubtnChargerClick", &TfMain::frmGameMenubtnChargerClick);
   b.handler("frmGameMenubtnQuitPlayClick", &TfMain::frmGameMenubtnQuitPlayClick);
   b.handler("frmGameMenubtnAnnulerClick", &TfMain::frmGameMenubtnAnnulerClick);
   b.handler("frmGameMenubtnCreditClick", &TfMain::frmGameMenubtnCreditClick);

@@ -2,8 +2,6 @@
 // Delete each one when its screen or file exists.
 #include "Main.h"
 
-// The save file.
-void TfMain::sauvegarderPartie(const std::string& /*nom*/, bool /*demo*/) {}
 // The store screen.
 void TfMain::afficherMagasin(const std::string& /*titre*/, const std::string& /*message*/,
                              const std::string& /*vousAvez*/) {}

@@ -3,13 +3,16 @@
 // play steps around it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Main.h"
 #include "frontend/HomeFolder.h"
 #include "levels/Images.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Snapshot.h"
 #include "play/sons_fixture.h"
 #include "support/GameFixture.h"
 
@@ -108,6 +111,29 @@ TEST_F(WorldMap, TheScreenIsBoundAndEveryWorldIsPlacedOnItsSpotOfThePainting) {
   avancer(100);
   EXPECT_NE(m.imgForet->scaleX(), 1);
   EXPECT_FLOAT_EQ(m.imgForet->scaleY(), m.imgForet->scaleX());
+}
+
+TEST_F(WorldMap, SnapshotsShowThePaddlockedWorldsOnThePaintingAtBothWindowSizes) {
+  // Written under the build folder for a person to look at.
+  std::filesystem::create_directories("snapshots");
+  for (const auto& [largeur, hauteur] : {std::pair{1000, 600}, std::pair{1920, 1080}}) {
+    f->setClientSize(static_cast<float>(largeur), static_cast<float>(hauteur));
+    f->accesVillage = f->accesJungle = true;
+    f->afficherStage(Stage::map);
+    avancer(2600);  // the slideshow's picture half out of black
+    const std::string nom = "snapshots/map_" + std::to_string(largeur) + ".png";
+    ASSERT_TRUE(platform::render::snapshot(*f, largeur, hauteur, nom));
+    const auto photo = platform::render::snapshotBitmap(*f, largeur, hauteur);
+    ASSERT_TRUE(photo.has_value());
+    // The desert's padlock: gold in its body beside the keyhole, whatever its wobble.
+    const platform::Image* desert = f->frmMap->imgDesert;
+    const auto px = static_cast<int>(desert->x() + desert->width() / 2 + 30);
+    const auto py = static_cast<int>(desert->y() + desert->height() / 2 + 25);
+    const platform::AlphaColor or_ = photo->pixel(px, py);
+    EXPECT_GT(platform::redOf(or_), 150) << std::hex << or_;
+    EXPECT_LT(platform::blueOf(or_), 110) << std::hex << or_;
+    f->frmMapImage2Click(nullptr);
+  }
 }
 
 TEST_F(WorldMap, PadlocksAndPulsesFollowTheOpenWorlds) {

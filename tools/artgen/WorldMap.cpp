@@ -72,16 +72,16 @@ Rgba scaleColour(Rgba c, float f) {
 // How far inland a point is: positive on land, negative at sea, the coast wavering with noise.
 float landField(const art::PeriodicNoise& noise, float x, float y) {
   const float dx = std::max({90.0f - x, x - (kMapWidth - 90.0f), 0.0f});
-  const float dy = std::max({70.0f - y, y - (kMapHeight - 60.0f), 0.0f});
+  const float dy = std::max({40.0f - y, y - (kMapHeight - 60.0f), 0.0f});
   const float outside = std::sqrt(dx * dx + dy * dy);
-  const float edge = std::min({x - 90.0f, kMapWidth - 90.0f - x, y - 70.0f, kMapHeight - 60 - y});
+  const float edge = std::min({x - 90.0f, kMapWidth - 90.0f - x, y - 40.0f, kMapHeight - 60 - y});
   const float inland = outside > 0 ? -outside : edge;
   float field = inland + (noise.fractal(x, y, 4) - 0.5f) * 220;
   // Every world stands well inland.
   for (const Spot& s : kSpots) {
     const Vec2 d = Vec2{x, y} - s.centre();
-    const float r = std::max(s.w, s.h) * 0.75f + 40;
-    field = std::max(field, 60 * (1 - d.length() / r) * 3);
+    const float r = std::max(s.w, s.h) * 0.6f + 30;
+    field = std::max(field, 120 * (1 - d.length() / r));
   }
   // The back arrow's corner stays sea.
   if (x < 260 && y > 900) field -= 160 * (1 - x / 260) * ((y - 900) / 180);
@@ -145,12 +145,13 @@ void paintLand(Canvas& c, std::vector<float>& field) {
         colour = scaleColour(kSand.base, 0.9f + 0.2f * n);
       } else {
         colour = scaleColour(groundAt(fx, fy), 0.82f + 0.3f * n);
+        // A lighter clearing under each world, fading out toward a thin darker rim.
         for (const Spot& s : kSpots) {
           const Vec2 d = Vec2{fx, fy} - s.centre();
           const float e =
-              std::sqrt((d.x * d.x) / (s.w * s.w * 0.36f) + (d.y * d.y) / (s.h * s.h * 0.36f));
-          if (e < 1.08f) colour = art::mix(colour, scaleColour(s.ground, 1.25f), 0.55f);
-          if (e >= 1.0f && e < 1.08f) colour = scaleColour(colour, 0.6f);
+              std::sqrt((d.x * d.x) / (s.w * s.w * 0.3f) + (d.y * d.y) / (s.h * s.h * 0.3f));
+          if (e < 1) colour = art::mix(colour, scaleColour(s.ground, 1.2f), 0.45f * (1 - e * e));
+          if (e >= 0.97f && e < 1.03f) colour = scaleColour(colour, 0.78f);
         }
       }
       c.set(x, y, colour);
@@ -186,17 +187,17 @@ void paintTrail(Canvas& c, Vec2 from, Vec2 to, int bend) {
   const float length = across.length();
   // |across| is the trail's length: the curve bows out by an eighth of it.
   const Vec2 control = middle + across * (static_cast<float>(bend) * 0.12f);
-  const int dots = static_cast<int>(length / 16);
+  const int dots = static_cast<int>(length / 20);
   for (int i = 0; i <= dots; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(std::max(dots, 1));
     const Vec2 p = art::lerp(art::lerp(from, control, t), art::lerp(control, to, t), t);
     if (nearASpot(p.x, p.y, 6)) continue;
-    for (int dy = -3; dy <= 3; ++dy)
-      for (int dx = -3; dx <= 3; ++dx) {
+    for (int dy = -5; dy <= 5; ++dy)
+      for (int dx = -5; dx <= 5; ++dx) {
         const float r = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-        if (r > 3.2f) continue;
+        if (r > 4.6f) continue;
         const int px = static_cast<int>(p.x) + dx, py = static_cast<int>(p.y) + dy;
-        c.set(px, py, r > 2.2f ? art::palette::lane.dark : art::palette::lane.light);
+        c.set(px, py, r > 3.2f ? art::palette::lane.dark : art::palette::plaster.light);
       }
   }
 }
@@ -311,12 +312,12 @@ Canvas paintedMap() {
   std::vector<float> field(static_cast<std::size_t>(kMapWidth) * kMapHeight);
   paintLand(c, field);
   paintWaves(c, field);
+  scatterLandmarks(c, field);
   int bend = 1;
   for (const auto& [from, to] : kTrails) {
     paintTrail(c, kSpots[from].centre(), kSpots[to].centre(), bend);
     bend = -bend;
   }
-  scatterLandmarks(c, field);
   paintCompass(c);
   paintFrame(c);
   return c;
