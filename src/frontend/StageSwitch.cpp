@@ -79,7 +79,11 @@ void TfMain::frmGameIntroaniLibelleFinish(Object* /*Sender*/) {
 // Music and sound options reach the window only here: the screens shown before the map use the
 // menu's options themselves.
 void TfMain::afficherMap() {
+  frmGameHistory->glowEffectJoypad->enabled = false;
   frmMap->layDemo->setVisible(isDemo);
+  frmGameHistory->aniConsoles->stop();
+  frmGameHistory->mpMusique->stop();
+  frmGameHistory->setVisible(false);
   if (useJoypad) {
     composantActif = 20;
     afficherSelectionCarte();
