@@ -23,6 +23,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Effects.h"
 #include "platform/scene/Form.h"
+#include "platform/scene/Gamepad.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Media.h"
 #include "platform/scene/Object.h"
@@ -77,10 +78,51 @@ class TfMain : public platform::Form {
   TGameMenu* frmGameMenu = nullptr;
   platform::Layout* layClientDemo = nullptr;  // the "Demo" badge of the HUD
   platform::Control* recDemo = nullptr;
-  float SCALE_INITIALE = 2.5f;         // the display scale at creation; never changed
+  float SCALE_INITIALE = 2.5f;  // the display scale at creation; never changed
+
+  // ---------------------------------------------------------------------------------------------
+  // Gamepad events and button assignment (frontend/GamepadEvents.cpp).
+
+  void GamepadManagerNewGamepadDetected(int GamepadID);
+  void GamepadManagerGamepadLost(int GamepadID);
+  void GamepadLost(int GamepadID);
+  void GamepadManagerButtonDown(int GamepadID, platform::JoystickButton Button);
+  void GamepadManagerButtonUp(int GamepadID, platform::JoystickButton Button);
+  void GamepadDirectionPadChange(int GamepadID, std::uint16_t Value);
+  // Routes a direction word, then a pressed button's text, by the active stage.
+  void gererDirectionJoypad(const std::string& direction);
+  void gererBoutonJoypad(const std::string& bouton);
+  // "Configure joypad": the three-step assignment of the action, jump and pause buttons.
+  void frmGameMenubtnJoypadTouchesClick(platform::Object* Sender);
+  // The direction word of a direction-pad angle; diagonals only in a bonus stage; an angle
+  // that is no step of 45 gives `precedente` again.
+  static std::string motDirectionJoypad(std::uint16_t angle, bool bonus,
+                                        const std::string& precedente);
+
+  platform::GamepadManager* GamepadManager = nullptr;
+  platform::Gamepad* Gamepad = nullptr;
   int configJoypad = 0;                // button assignment step, -1 when none is in progress
   std::string directionJoypad;         // the last direction word of the gamepad
   std::string bSaut, bAction, bPause;  // the gamepad buttons for jump, action and pause
+
+  // ---------------------------------------------------------------------------------------------
+  // Gamepad menu navigation (frontend/GamepadNavigation.cpp).
+
+  // Moves the menu's highlight to a focus code; with the keyboard it is hidden.
+  void initialiserSelectionMenu(int code);
+  void afficherSelectionMenu();
+  void naviguerMenu(const std::string& direction);
+  // The world map's grid: a locked world is skipped over only from the village to the jungle.
+  void naviguerCarte(const std::string& direction);
+  void afficherSelectionCarte();
+  void naviguerMenuPause(const std::string& direction);
+  void afficherSelectionPause();
+  // The story and the how-to-play have one button, which any direction marks.
+  void afficherSelectionHistory(const std::string& direction);
+  void afficherSelectionHowToPlay(const std::string& direction);
+
+  int oriComposantActif = 0;                         // the focus code before the last move
+  platform::GlowEffect* glowEffectJoypad = nullptr;  // the pause menu's highlight
 
   // ---------------------------------------------------------------------------------------------
   // Stage switch (frontend/StageSwitch.cpp).
@@ -128,8 +170,6 @@ class TfMain : public platform::Form {
   void frmMapimgChateauClick(platform::Object* Sender);
   // Whether a world is open (the forest always is).
   bool accesMonde(TMonde monde) const;
-  // Moves the map's gamepad highlight to the world of `composantActif`.
-  void afficherSelectionCarte();
 
   TfMap* frmMap = nullptr;
   std::string niveau;  // the world word of the world being played (the save file keys on it)
@@ -762,12 +802,9 @@ class TfMain : public platform::Form {
   std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
   std::string playerName;      // the current game's player; empty before a game is started
   bool isDemo = true;          // the edition flag: this build is the demo, and nothing clears it
-  // Moves the gamepad highlight to a focus code; with the keyboard only, it stays off.
-  void initialiserSelectionMenu(int code);
   // Shows the store with its title, welcome text and the player's wealth line.
   void afficherMagasin(const std::string& titre, const std::string& message,
                        const std::string& vousAvez);
-  void naviguerMenuPause(const std::string& direction);
 
   // ----- Play: bonus stage (play/BonusStage.cpp) -----
 

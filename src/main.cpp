@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/host/sdl/SdlAudio.h"
+#include "platform/host/sdl/SdlGamepad.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/scene/Application.h"
 
@@ -17,6 +18,11 @@ int main(int /*argc*/, char** /*argv*/) {
   }
   platform::sdl::SdlAudio audio;
   host.setAudio(audio);
+  platform::sdl::SdlGamepads manettes;
+  host.setGamepads(manettes);
+  host.setEventHook([&manettes](const SDL_Event& event, platform::Application& application) {
+    return manettes.handleEvent(event, application);
+  });
   platform::Application app(host);
   auto fenetre = std::make_unique<TfMain>();
   app.show(*fenetre);

@@ -99,6 +99,7 @@ TGameMenu::TGameMenu(Object* owner) : platform::Frame(owner) {
   b.field(layOptions, "layOptions");
   b.field(layConfigTouche, "layConfigTouche");
   b.field(layConfigureJoypad, "layConfigureJoypad");
+  b.field(lblConfigureJoypad, "lblConfigureJoypad");
   b.field(aniLayPlay, "aniLayPlay");
   b.field(aniLayCredits, "aniLayCredits");
   b.field(aniLayHallOfFame, "aniLayHallOfFame");

@@ -119,6 +119,7 @@ class TGameMenu : public platform::Frame {
 
   // The panels and their fades.
   platform::Rectangle* layConfigureJoypad = nullptr;
+  platform::Label* lblConfigureJoypad = nullptr;
   platform::Layout *layPlay = nullptr, *layPseudo = nullptr, *layLoad = nullptr,
                    *layCredits = nullptr, *layHallOfFame = nullptr, *layOptions = nullptr,
                    *layConfigTouche = nullptr;

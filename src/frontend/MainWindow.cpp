@@ -75,6 +75,17 @@ void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("imgFPSClick", &TfMain::imgFPSClick);
 }
 
+// The gamepads' six events and the "Configure joypad" button.
+void enregistrerGestionnairesManette(platform::UiBinder& b) {
+  b.handler("GamepadManagerNewGamepadDetected", &TfMain::GamepadManagerNewGamepadDetected);
+  b.handler("GamepadManagerGamepadLost", &TfMain::GamepadManagerGamepadLost);
+  b.handler("GamepadManagerButtonDown", &TfMain::GamepadManagerButtonDown);
+  b.handler("GamepadManagerButtonUp", &TfMain::GamepadManagerButtonUp);
+  b.handler("GamepadDirectionPadChange", &TfMain::GamepadDirectionPadChange);
+  b.handler("GamepadLost", &TfMain::GamepadLost);
+  b.handler("frmGameMenubtnJoypadTouchesClick", &TfMain::frmGameMenubtnJoypadTouchesClick);
+}
+
 // The window's handlers, under the names its screen definition binds them by.
 void enregistrerGestionnaires(platform::UiBinder& b) {
   b.handler("FormKeyDown", &TfMain::FormKeyDown);
@@ -217,6 +228,7 @@ void lierCommandesEtPanneaux(TfMain& f, const platform::UiBinder& b) {
   b.field(f.FillRGBEffectSounds, "FillRGBEffectSounds");
   b.field(f.FillRGBEffectJoypad, "FillRGBEffectJoypad");
   b.field(f.FillRGBEffectFPS, "FillRGBEffectFPS");
+  b.field(f.glowEffectJoypad, "glowEffectJoypad");
 
   b.field(f.layBonus, "layBonus");
   b.field(f.imgReady, "imgReady");
@@ -278,6 +290,7 @@ TfMain::TfMain() : platform::Form(nullptr) {
   platform::UiBinder b(*this);
   enregistrerGestionnaires(b);
   enregistrerGestionnairesAccueil(b);
+  enregistrerGestionnairesManette(b);
   b.load("fmain");
   b.field(frmGameIntro, "frmGameIntro");
   b.field(frmGameMenu, "frmGameMenu");
@@ -288,6 +301,8 @@ TfMain::TfMain() : platform::Form(nullptr) {
   lierHUD(*this, b);
   lierCommandesEtPanneaux(*this, b);
   lierMinuteursEtMedias(*this, b);
+  b.field(GamepadManager, "GamepadManager");
+  b.field(Gamepad, "Gamepad");
   rapportLiaisons = b.report();
   tEnnemiTouche->setInterval(tEnnemiToucheDelais);
 }

@@ -25,9 +25,12 @@ struct Partie {
   }
   ~Partie() {
     if (!app.closed()) app.close();
+    // The pads a script connected go with the run: the model keeps them for the process.
+    const std::vector<int> pads = platform::Gamepad::connectedIds();
+    for (int id : pads) platform::Gamepad::setConnected(id, false);
   }
-  bool jouer(const std::string& script) {
-    playgame::ScriptRunner runner(app, *fenetre, driver, "");
+  bool jouer(const std::string& script, const std::string& dossierPhotos = "") {
+    playgame::ScriptRunner runner(app, *fenetre, driver, dossierPhotos);
     return runner.run(playgame::parseSteps(script));
   }
   platform::Bitmap photo() {
@@ -51,11 +54,12 @@ Rgb rgb(platform::AlphaColor c) {
           static_cast<int>(c & 0xFF)};
 }
 
-// How many pixels of the control's area on the picture pass the test.
+// How many pixels of the control's area on the picture, grown by `marge` on every side, pass
+// the test.
 int compter(const platform::Bitmap& photo, const platform::Control& zone,
-            const std::function<bool(Rgb)>& test) {
-  const platform::PointF a = zone.localToAbsolute({0, 0});
-  const platform::PointF b = zone.localToAbsolute({zone.width(), zone.height()});
+            const std::function<bool(Rgb)>& test, float marge = 0) {
+  const platform::PointF a = zone.localToAbsolute({-marge, -marge});
+  const platform::PointF b = zone.localToAbsolute({zone.width() + marge, zone.height() + marge});
   int n = 0;
   for (int y = std::max(0, int(a.y)); y < std::min(photo.height(), int(b.y)); ++y)
     for (int x = std::max(0, int(a.x)); x < std::min(photo.width(), int(b.x)); ++x)
@@ -167,6 +171,81 @@ TEST(GameScript, StepsBySemicolonOrLineAndFaultyStepsNamed) {
   for (const char* faux : {"wait:", "wait:-5", "wait:abc", "jump:1", "click"}) {
     EXPECT_THROW(playgame::parseSteps(faux), std::invalid_argument) << faux;
   }
+}
+
+TEST(ScriptedFlows, ButtonsAssignedThroughTheDialogReachTheConfigurationFile) {
+  HomeFolder home;
+  {
+    Partie p;
+    ASSERT_TRUE(
+        p.jouer("pad-add:0;wait:14000;click:frmGameMenu.btnOptions;wait:1500;"
+                "click:frmGameMenu.cbTypeControl;key:Down;key:Enter;"
+                "click:frmGameMenu.btnJoypadTouches;pad:2;pad:0;pad:7;"
+                "click:frmGameMenu.btnOkOptions"));
+  }
+  const std::string fichier = HomeFolder::read(home.tarvik("config/config.dat"));
+  for (const char* ligne :
+       {"\nuseJoypad=1\n", "\nbtnJump=0\n", "\nbtnAction=2\n", "\nbtnPause=7\n"})
+    EXPECT_NE(fichier.find(ligne), std::string::npos) << ligne << fichier;
+}
+
+// The committed gamepad road: the gold highlight on Play, then on New game, the violet one on
+// the forest, where a move towards the locked castle leaves it; the pause menu's music icon.
+TEST(ScriptedFlows, GamepadRoadFromTheMenuIntoTheForest) {
+  HomeFolder home;
+  HomeFolder::write(home.tarvik("config/config.dat"),
+                    "difficulty=1\nlife=3\nopacity=0.4\nup=38\ndown=40\nleft=37\nright=39\n"
+                    "jump=32\naction=97\nuseJoypad=1\nbtnJump=1\nbtnAction=0\nbtnPause=7\n"
+                    "musics=1\nsounds=1\nfullscreen=1920x1080\nshowFPS=0\n");
+  const std::string photos = home.path() + "/photos";
+  std::filesystem::create_directories(photos);
+  Partie p;
+  ASSERT_TRUE(p.jouer(HomeFolder::read(TARVIK_FLOWS_DIR "/gamepad-road.steps"), photos));
+  TfMain& f = *p.fenetre;
+  EXPECT_EQ(f.activeStage, TfMain::TStage::jeu);
+  EXPECT_EQ(f.playerName, "NADIA");
+  EXPECT_EQ(f.nomNiveau, "foretOuest");
+  EXPECT_FALSE(f.enPause);
+  EXPECT_FALSE(f.musiques) << "the pause menu's music icon was pressed";
+  EXPECT_EQ(f.glowEffectJoypad->parent(), f.imgMusics);
+
+  auto photo = [&](const char* nom) {
+    return platform::Bitmap::fromFile(photos + "/" + nom + ".png");
+  };
+  // The glows blend with what lies under them: gold turns the blue menu yellowish, violet
+  // turns the green map purplish.
+  auto or_ = [](Rgb c) { return c.r > c.b + 40 && c.g > c.b + 30; };
+  auto violet = [](Rgb c) { return c.b > c.g + 30 && c.r > c.g + 20; };
+  TGameMenu& menu = *f.frmGameMenu;
+  const platform::Bitmap menuPlay = photo("menu-play");
+  EXPECT_GT(compter(menuPlay, *menu.btnPlay, or_, 12),
+            compter(menuPlay, *menu.btnQuitter, or_, 12) + 300);
+  const platform::Bitmap nouvelle = photo("play-newgame");
+  EXPECT_GT(compter(nouvelle, *menu.btnNewGame, or_, 12),
+            compter(nouvelle, *menu.btnLoadGame, or_, 12) + 300);
+  for (const char* nom : {"map-forest", "map-still"}) {
+    SCOPED_TRACE(nom);
+    const platform::Bitmap carte = photo(nom);
+    EXPECT_GT(compter(carte, *f.frmMap->imgForet, violet, 12),
+              compter(carte, *f.frmMap->imgVillage, violet, 12) + 300);
+  }
+}
+
+TEST(GameScript, GamepadStepsTakeAPadIdAButtonNumberOrAnAngle) {
+  const auto steps =
+      playgame::parseSteps("pad-add:3;pad:12;pad-down:0;pad-up:0;dpad:315;dpad:65535;pad-remove:3");
+  ASSERT_EQ(steps.size(), 7u);
+  EXPECT_EQ(steps[1].kind, "pad");
+  EXPECT_EQ(steps[1].value, "12");
+  for (const char* faux : {"pad:13", "pad:-1", "pad:A", "pad-down:", "pad-add:x", "pad-remove:-2",
+                           "dpad:70000", "dpad:", "dpad:4.5"}) {
+    EXPECT_THROW(playgame::parseSteps(faux), std::invalid_argument) << faux;
+  }
+  HomeFolder home;
+  Partie p;
+  EXPECT_FALSE(p.jouer("pad:0")) << "a button needs a pad connected";
+  EXPECT_FALSE(p.jouer("dpad:90"));
+  EXPECT_TRUE(p.jouer("pad-add:4;dpad:90;pad:1;expect:Lost Gamepad 4;pad-remove:4"));
 }
 
 }  // namespace

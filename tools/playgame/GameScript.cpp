@@ -10,6 +10,7 @@
 #include "platform/core/Files.h"
 #include "platform/render/Snapshot.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Gamepad.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/UiLoader.h"
 #include "playlevel/KeyScript.h"
@@ -18,12 +19,38 @@ namespace playgame {
 
 namespace {
 
-const char* const kKinds[] = {"wait", "click", "key", "type", "keys", "snap", "expect"};
+const char* const kKinds[] = {"wait",     "click",  "key",     "type",       "keys",
+                              "snap",     "expect", "pad-add", "pad-remove", "pad",
+                              "pad-down", "pad-up", "dpad"};
+constexpr int kDernierBouton = 12;  // buttons are the ordinals 0 to 12
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r");
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// A whole decimal number from `lowest` to `highest`.
+bool readWhole(const std::string& value, long lowest, long highest, int& number) {
+  char* end = nullptr;
+  const long n = std::strtol(value.c_str(), &end, 10);
+  if (value.empty() || *end != '\0' || n < lowest || n > highest) return false;
+  number = static_cast<int>(n);
+  return true;
+}
+
+// The gamepad steps' values: a pad id, a button ordinal or a direction-pad angle.
+void checkGamepadStep(const Step& step, const std::string& text) {
+  int number = 0;
+  if (step.kind == "pad-add" || step.kind == "pad-remove") {
+    if (!readWhole(step.value, 0, 1 << 30, number))
+      throw std::invalid_argument("bad pad id \"" + text + "\": a whole number from 0");
+  } else if (step.kind == "dpad") {
+    if (!readWhole(step.value, 0, platform::directionPadCentred, number))
+      throw std::invalid_argument("bad angle \"" + text + "\": 0 to 315 by 45, or 65535");
+  } else if (!readWhole(step.value, 0, kDernierBouton, number)) {
+    throw std::invalid_argument("bad button \"" + text + "\": its number, 0 to 12");
+  }
 }
 
 Step parseStep(const std::string& text) {
@@ -35,13 +62,16 @@ Step parseStep(const std::string& text) {
   if (!known || colon == std::string::npos)
     throw std::invalid_argument("bad step \"" + text +
                                 "\": wait:MS, click:SCREEN.NAME, key:NAME, type:TEXT, "
-                                "keys:SCRIPT, snap:NAME or expect:TEXT");
+                                "keys:SCRIPT, snap:NAME, expect:TEXT, pad-add:ID, "
+                                "pad-remove:ID, pad:BUTTON, pad-down:BUTTON, pad-up:BUTTON "
+                                "or dpad:ANGLE");
   if (step.kind == "wait") {
     char* end = nullptr;
     const double ms = std::strtod(step.value.c_str(), &end);
     if (step.value.empty() || *end != '\0' || ms < 0)
       throw std::invalid_argument("bad wait \"" + text + "\": wait:MILLISECONDS");
   }
+  if (step.kind.rfind("pad", 0) == 0 || step.kind == "dpad") checkGamepadStep(step, text);
   return step;
 }
 
@@ -139,6 +169,32 @@ bool ScriptRunner::runStep(const Step& s) {
   if (s.kind == "keys") return keys(s.value);
   if (s.kind == "snap") return snap(s.value);
   if (s.kind == "expect") checks_.expect(s.value);
+  if (s.kind.rfind("pad", 0) == 0 || s.kind == "dpad") return gamepad(s);
+  return true;
+}
+
+// Pads come and go by their id; buttons and the direction pad come from the oldest pad still
+// connected.
+bool ScriptRunner::gamepad(const Step& s) {
+  const int value = std::atoi(s.value.c_str());
+  if (s.kind == "pad-add") {
+    app_.gamepadAdded(value);
+    return true;
+  }
+  if (s.kind == "pad-remove") {
+    app_.gamepadRemoved(value);
+    return true;
+  }
+  const std::vector<int>& pads = platform::Gamepad::connectedIds();
+  if (pads.empty()) return fail("no gamepad connected for " + s.kind + ":" + s.value);
+  const int pad = pads.front();
+  if (s.kind == "dpad") {
+    app_.gamepadDirection(pad, static_cast<std::uint16_t>(value));
+    return true;
+  }
+  const auto button = static_cast<platform::JoystickButton>(value);
+  if (s.kind != "pad-up") app_.gamepadButton(pad, button, true);
+  if (s.kind != "pad-down") app_.gamepadButton(pad, button, false);
   return true;
 }
 

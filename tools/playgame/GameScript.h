@@ -2,7 +2,10 @@
 // runs one step after the other. Steps: wait:MS, click:SCREEN.NAME (a press and a release at
 // the control's centre; SCREEN is a frame of the main window, or fMain for the window's own
 // components), key:NAME, type:TEXT, keys:SCRIPT (the level tool's key steps), snap:NAME and
-// expect:TEXT (the next message box must contain TEXT).
+// expect:TEXT (the next message box must contain TEXT), and the gamepad's: pad-add:ID and
+// pad-remove:ID (a pad comes or goes), pad:BUTTON (a press and a release of the button of that
+// number, 0 to 12), pad-down:BUTTON, pad-up:BUTTON and dpad:ANGLE (the direction pad at 0 to
+// 315 by 45, 65535 when centred).
 #pragma once
 
 #include <functional>
@@ -17,7 +20,7 @@ class Application;
 namespace playgame {
 
 struct Step {
-  std::string kind;  // wait, click, key, type, keys, snap or expect
+  std::string kind;  // wait, click, key, type, keys, snap, expect or a gamepad step
   std::string value;
 };
 
@@ -64,6 +67,7 @@ class ScriptRunner {
   bool key(const std::string& name);
   bool keys(const std::string& script);
   bool snap(const std::string& name);
+  bool gamepad(const Step& step);
   bool fail(const std::string& why);
 
   platform::Application& app_;

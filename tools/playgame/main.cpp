@@ -4,7 +4,8 @@
 //   playgame [--headless] [--script STEPS | --script-file FILE] [--snapshot-dir DIR]
 //
 // STEPS are separated by ";" (or one per line in FILE): wait:MS, click:SCREEN.NAME, key:NAME,
-// type:TEXT, keys:SCRIPT, snap:NAME, expect:TEXT. snap writes DIR/NAME.png. Every message box
+// type:TEXT, keys:SCRIPT, snap:NAME, expect:TEXT, pad-add:ID, pad-remove:ID, pad:BUTTON,
+// pad-down:BUTTON, pad-up:BUTTON, dpad:ANGLE. snap writes DIR/NAME.png. Every message box
 // is printed; one that no expect step announced makes the run fail (exit status 1), and so does
 // an expected box that never came. In a window the message boxes are the player's to close.
 #include "Main.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Files.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlAudio.h"
+#include "platform/host/sdl/SdlGamepad.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/scene/Application.h"
 #include "playgame/GameScript.h"
@@ -83,6 +85,11 @@ int runWindow(const Options& o, const std::vector<playgame::Step>& steps) {
   }
   platform::sdl::SdlAudio audio;
   host.setAudio(audio);
+  platform::sdl::SdlGamepads pads;
+  host.setGamepads(pads);
+  host.setEventHook([&pads](const SDL_Event& event, platform::Application& application) {
+    return pads.handleEvent(event, application);
+  });
   platform::Application app(host);
   auto window = std::make_unique<TfMain>();
   app.show(*window);
