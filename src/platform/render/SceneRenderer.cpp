@@ -35,6 +35,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextEngine& text)
 SceneRenderer::~SceneRenderer() {
   if (pixelateFull_ != nullptr) SDL_DestroyTexture(pixelateFull_);
   if (pixelateSmall_ != nullptr) SDL_DestroyTexture(pixelateSmall_);
+  if (radialLayer_.texture != nullptr) SDL_DestroyTexture(radialLayer_.texture);
+  for (SDL_Texture* layer : sphereLayers_) {
+    if (layer != nullptr) SDL_DestroyTexture(layer);
+  }
 }
 
 void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
@@ -44,7 +48,6 @@ void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
   cover_ = nullptr;
   beneathCover_ = false;
   textures_.endFrame();
-  gradients_.endFrame();
   text_.endFrame();
 }
 
