@@ -175,3 +175,59 @@ TEST(SphereShadingTest, ANearerSphereHidesAFartherOne) {
     EXPECT_TRUE(near(picture.pixel(beside, kSide / 2), kGreen)) << "the far one around it";
   }
 }
+
+// Inside its outline a sphere shows the lighting worked out the long way for each pixel: the
+// ray from the camera meets the sphere, and ambient, diffuse and specular terms (half-way
+// vector, shininess 30) come from the exact directions to the light and to the eye there. A
+// small sphere is shaded pixel by pixel, a large one on a grid with means between.
+TEST(SphereShadingTest, InsideTheOutlineTheColoursAreTheLightingOfEachPoint) {
+  struct V {
+    double x, y, z;
+    V operator-(V o) const { return {x - o.x, y - o.y, z - o.z}; }
+    V operator+(V o) const { return {x + o.x, y + o.y, z + o.z}; }
+    V operator*(double k) const { return {x * k, y * k, z * k}; }
+    double dot(V o) const { return x * o.x + y * o.y + z * o.z; }
+    V unit() const { return *this * (1 / std::sqrt(dot(*this))); }
+  };
+  struct Case {
+    double radius;
+    int tolerance;  // levels; on a grid, the means miss a few where the lighting bends (where
+                    // it reaches white, or the dark side)
+  };
+  for (const Case c : {Case{2, 2}, Case{6, 8}}) {
+    SCOPED_TRACE("radius " + std::to_string(c.radius));
+    const V lightAt{-30, -10, -10};
+    SphereScene s;
+    s.sphere(0, 0, 0, static_cast<float>(2 * c.radius));
+    s.light(LightType::Point, {-30, -10, -10}, {});
+    const Bitmap picture = s.scene.shot("sphere_lighting");
+
+    const double focal = kSide / 2.0 / std::tan(s.viewport->angleOfView * std::numbers::pi / 360);
+    const V camera{0, 0, -kCameraDistance};
+    const double outline = outlineRadius(s, static_cast<float>(c.radius));
+    int compared = 0;
+    int worst = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        // Pixels two or more pixels within the outline.
+        if (outline - std::hypot(x + 0.5 - kSide / 2.0, y + 0.5 - kSide / 2.0) < 2) continue;
+        const V ray = V{(x + 0.5 - kSide / 2.0) / focal, (y + 0.5 - kSide / 2.0) / focal, 1}.unit();
+        const double b = camera.dot(ray);
+        const double inside = b * b - (camera.dot(camera) - c.radius * c.radius);
+        const V point = camera + ray * (-b - std::sqrt(inside));
+        const V normal = point.unit();
+        const V toLight = (lightAt - point).unit();
+        const V toEye = (camera - point).unit();
+        const double diffuse = std::max(normal.dot(toLight), 0.0);
+        const double specular =
+            diffuse > 0 ? std::pow(std::max(normal.dot((toLight + toEye).unit()), 0.0), 30) : 0;
+        const double level = std::clamp(0x20 / 255.0 + diffuse + 0x60 / 255.0 * specular, 0.0, 1.0);
+        const int expected = static_cast<int>(std::lround(level * 255));
+        worst = std::max(worst, std::abs(greenOf(picture.pixel(x, y)) - expected));
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 1000);
+    EXPECT_LE(worst, c.tolerance);
+  }
+}

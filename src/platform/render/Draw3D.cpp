@@ -22,9 +22,10 @@ namespace {
 constexpr float kNearPlane = 0.1f;
 // A sphere's layer is at most this many pixels a side (a sphere against the camera is cut).
 constexpr int kLargestLayerSide = 4096;
-// Inside a sphere's outline, the pixels shaded one by one are this far apart across and down;
-// those between take the means of their neighbours.
-constexpr int kShadedStep = 4;
+// Inside a sphere's outline, the pixels shaded one by one are a thirty-second of its width
+// apart across and down, at most this far; those between take the means of their neighbours.
+constexpr int kLargestShadedStep = 4;
+constexpr int kShadedStepsAcross = 32;
 // Steps of the tables that stand for the specular and spot powers.
 constexpr int kPowerSteps = 1024;
 
@@ -330,60 +331,23 @@ SDL_Rect outlineBox(const PlacedSphere& sphere, const Projector& projector,
 // a t^2 + 2 b t + c = 0; its discriminant b^2 - a c, a quadratic of the pixel's position, is 0
 // on the outline, and over its gradient gives the pixel's distance to the outline, which sets
 // the rim's coverage.
-// The directions to the light and to the eye, and the spot's cosine, are taken at the sphere's
-// centre and corrected to first order in the point's offset from it: a sphere is small beside
-// its distance to the light and the camera, so the error is of the order of the square of that
-// ratio, while the terminator stays where the exact directions put it.
 class SphereShading {
  public:
   SphereShading(const PlacedSphere& sphere, const Projector& projector, const Lighting& light,
                 const PowerTable& spot, const Shader& shader)
-      : spot_(spot), shader_(shader) {
-    const Transform3& shape = sphere.shape;
-    Transform3 normalOf;
-    shape.linearInverse(toUnit_, false);
-    shape.linearInverse(normalOf, true);
-    const Vec3 camera = projector.camera();
-    eye_ = toUnit_.linear(camera - shape.t);
+      : shape_(sphere.shape),
+        camera_(projector.camera()),
+        light_(light),
+        spot_(spot),
+        shader_(shader) {
+    shape_.linearInverse(toUnit_, false);
+    shape_.linearInverse(normalOf_, true);
+    eye_ = toUnit_.linear(camera_ - shape_.t);
     c_ = eye_.dot(eye_) - 1;
     const Vec3 origin = projector.rayThrough({0, 0});
     origin_ = toUnit_.linear(origin);
     across_ = toUnit_.linear(projector.rayThrough({1, 0}) - origin);
     down_ = toUnit_.linear(projector.rayThrough({0, 1}) - origin);
-    const Vec3 columns[] = {shape.linear({1, 0, 0}), shape.linear({0, 1, 0}),
-                            shape.linear({0, 0, 1})};
-    const float radius = (length(columns[0]) + length(columns[1]) + length(columns[2])) / 3;
-    uniform_ = std::abs(columns[0].dot(columns[1])) + std::abs(columns[1].dot(columns[2])) +
-                       std::abs(columns[0].dot(columns[2])) <
-                   1e-4f * radius * radius &&
-               std::abs(length(columns[0]) - radius) + std::abs(length(columns[1]) - radius) +
-                       std::abs(length(columns[2]) - radius) <
-                   1e-4f * radius;
-    normalOf_ = normalOf;
-    if (uniform_) normalScale_ = 1 / length(normalOf.linear({1, 0, 0}));
-    // The directions at the centre, and how fast they turn away over the sphere.
-    const Vec3 toEye = camera - shape.t;
-    const Vec3 eyeDirection = toEye.normalized();
-    eyeTurn_ = radius / length(toEye);
-    Vec3 lightDirection = light.lightAxis * -1;
-    if (light.type != LightType::Directional) {
-      const Vec3 toLight = light.lightPosition - shape.t;
-      lightDirection = toLight.normalized();
-      lightTurn_ = radius / length(toLight);
-      if (light.type == LightType::Spot) {
-        spotCut_ = light.cosCutOff;
-        spotCentre_ = (lightDirection * -1).dot(light.lightAxis);
-        const Vec3 change =
-            (light.lightAxis - lightDirection * lightDirection.dot(light.lightAxis)) *
-            (1 / length(toLight));
-        // (P - C) . change, with P - C = shape u: u . (shape^T change).
-        spotChange_ = transposedApply(shape, change);
-      }
-    }
-    const float halfLength = length(lightDirection + eyeDirection);
-    halfScale_ = halfLength > 1e-6f ? 1 / halfLength : 0;
-    toLightNormal_ = transposedApply(normalOf, lightDirection);
-    toEyeNormal_ = transposedApply(normalOf, eyeDirection);
   }
 
   // False when the camera is inside the sphere.
@@ -393,7 +357,7 @@ class SphereShading {
   //
   // Only the pixels near the outline need their coverage worked out; the others are wholly
   // covered. Inside, the colour changes slowly from pixel to pixel, so it is shaded on a grid
-  // of kShadedStep pixels and the pixels between take means of their neighbours, halving the
+  // of a few pixels and the pixels between take means of their neighbours, halving the
   // gaps; the outline's pixels are all shaded, so the rim stays sharp.
   template <typename PixelOf>
   void fill(const SDL_Rect& box, std::uint32_t* pixels, int pitch, float opacity,
@@ -402,13 +366,17 @@ class SphereShading {
       return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) +
                                               static_cast<std::ptrdiff_t>(row) * pitch);
     };
-    std::vector<Span> spans(static_cast<std::size_t>(box.h) + 2);
-    for (int row = -1; row <= box.h; ++row) spans[row + 1] = spanOf(box, row);
+    const int step = std::clamp(std::min(box.w, box.h) / kShadedStepsAcross, 1, kLargestShadedStep);
+    // The spans of the rows from `step` above the box to `step` below it.
+    std::vector<Span> spans(static_cast<std::size_t>(box.h) + 2 * step);
+    for (int row = -step; row < box.h + step; ++row) {
+      spans[row + step] = spanOf(box, row);
+    }
     std::vector<Span> inner(static_cast<std::size_t>(box.h));
     for (int row = 0; row < box.h; ++row) {
-      const Span& above = spans[row];
-      const Span& on = spans[row + 1];
-      const Span& below = spans[row + 2];
+      const Span& above = spans[row + step - 1];
+      const Span& on = spans[row + step];
+      const Span& below = spans[row + step + 1];
       Span outer;
       for (const Span* span : {&above, &on, &below}) {
         if (span->first > span->last) continue;
@@ -417,8 +385,12 @@ class SphereShading {
                     : Span{std::min(outer.first, span->first), std::max(outer.last, span->last)};
       }
       if (outer.first <= outer.last) outer = {outer.first - 1, outer.last + 1};
-      inner[row] = {std::max({above.first, on.first, below.first}) + 1,
-                    std::min({above.last, on.last, below.last}) - 1};
+      // Wholly covered, and far enough from the outline for the colour to change smoothly.
+      inner[row] = {0, box.w - 1};
+      for (int near = row; near <= row + 2 * step; ++near) {
+        inner[row] = {std::max(inner[row].first, spans[near].first + step),
+                      std::min(inner[row].last, spans[near].last - step)};
+      }
       std::uint32_t* out = rowOf(row);
       for (int column = 0; column < box.w; ++column) {
         const bool nearOutline = column >= outer.first && column <= outer.last &&
@@ -426,15 +398,15 @@ class SphereShading {
         out[column] = nearOutline ? rimPixel(box, row, column, opacity, pixelOf) : 0;
       }
     }
-    // Rows every kShadedStep (and the last) are shaded, the rows between from them.
+    // Rows every step (and the last) are shaded, the rows between from them.
     std::vector<int> shadedRows;
-    for (int row = 0; row < box.h; row += kShadedStep) shadedRows.push_back(row);
+    for (int row = 0; row < box.h; row += step) shadedRows.push_back(row);
     if (!shadedRows.empty() && shadedRows.back() != box.h - 1) shadedRows.push_back(box.h - 1);
     for (const int row : shadedRows) {
       std::uint32_t* out = rowOf(row);
       const Span& span = inner[row];
       int previous = -1;
-      for (int column = span.first; column <= span.last; column += kShadedStep) {
+      for (int column = span.first; column <= span.last; column += step) {
         out[column] = insidePixel(box, row, column, opacity, pixelOf);
         if (previous >= 0) fillBetween(out, previous, column);
         previous = column;
@@ -546,13 +518,6 @@ class SphereShading {
     const float t = (-b - std::sqrt(std::max(b * b - a * c_, 0.0f))) / a;
     return pixelOf(colourAt(eye_ + ray * t), opacity);
   }
-  // m^T v.
-  static Vec3 transposedApply(const Transform3& m, Vec3 v) {
-    return {m.m[0][0] * v.x + m.m[1][0] * v.y + m.m[2][0] * v.z,
-            m.m[0][1] * v.x + m.m[1][1] * v.y + m.m[2][1] * v.z,
-            m.m[0][2] * v.x + m.m[1][2] * v.y + m.m[2][2] * v.z};
-  }
-
   // How much of a pixel the sphere covers, from the discriminant and its squared gradient:
   // 0.5 plus the signed distance to the outline in pixels, within 0..1.
   static float rimCoverage(float inside, float gradientSquared) {
@@ -562,36 +527,30 @@ class SphereShading {
 
   // The lit colour at the surface point `unit` of the unit sphere.
   AlphaColor colourAt(Vec3 unit) const {
-    // The surface's normal is normalOf_ unit; for a plain sphere its length is the same
-    // everywhere and already folded into toLightNormal_ and toEyeNormal_.
-    const float scale = uniform_ ? normalScale_ : 1 / length(normalOf_.linear(unit));
-    const float lightCos = unit.dot(toLightNormal_) * scale;
-    const float eyeCos = unit.dot(toEyeNormal_) * scale;
-    const float towardsLight = lightCos - lightTurn_ * (1 - lightCos * lightCos);
-    const float towardsEye = eyeCos - eyeTurn_ * (1 - eyeCos * eyeCos);
+    const Vec3 point = shape_.apply(unit);
+    const Vec3 normal = normalOf_.linear(unit).normalized();
+    const Vec3 toLight = light_.type == LightType::Directional
+                             ? light_.lightAxis * -1
+                             : (light_.lightPosition - point).normalized();
     float strength = 1;
-    if (spotCut_ > -2) {
-      const float spotCos = spotCentre_ + unit.dot(spotChange_);
-      strength = spotCos >= spotCut_ ? spot_(spotCos) : 0;
+    if (light_.type == LightType::Spot) {
+      const float cosAngle = (toLight * -1).dot(light_.lightAxis);
+      strength = cosAngle >= light_.cosCutOff ? spot_(cosAngle) : 0;
     }
-    return shader_.at(towardsLight, (towardsLight + towardsEye) * halfScale_, strength);
+    const Vec3 halfway = (toLight + (camera_ - point).normalized()).normalized();
+    return shader_.at(normal.dot(toLight), normal.dot(halfway), strength);
   }
 
+  Transform3 shape_;  // the unit sphere -> viewport space
+  Vec3 camera_;
+  const Lighting& light_;
   const PowerTable& spot_;
   const Shader& shader_;
   Transform3 toUnit_;    // viewport space -> the unit sphere's space (linear part)
   Transform3 normalOf_;  // a unit sphere's normal -> the surface's normal (not normalised)
-  bool uniform_ = false;
-  float normalScale_ = 1;
-  Vec3 eye_;  // the camera in the unit sphere's space
+  Vec3 eye_;             // the camera in the unit sphere's space
   float c_ = 0;
   Vec3 origin_, across_, down_;  // the ray through output (x, y) in the unit sphere's space
-  Vec3 toLightNormal_, toEyeNormal_;
-  float lightTurn_ = 0, eyeTurn_ = 0;
-  float halfScale_ = 0;
-  float spotCut_ = -3;  // below -1: no spot cone
-  float spotCentre_ = 1;
-  Vec3 spotChange_;
 };
 
 }  // namespace
