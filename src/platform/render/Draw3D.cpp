@@ -3,9 +3,11 @@
 // pixel: the ray from the camera through the pixel's centre meets the surface, and the point is
 // lit there (ambient, diffuse and specular under the scene's light, limited to a spot's cone).
 // Each sphere is shaded into a small layer covering its projected outline, with an antialiased
-// rim, and the layers are drawn far to near. A layer costs a handful of arithmetic per pixel and
-// one copy, far less than the thousands of blended triangles a fine mesh would need, and it
-// shows a true silhouette and a sharp highlight at any size.
+// rim, and the layers are drawn far to near. Inside the outline the lighting changes slowly, so
+// it is worked out on a grid of a few pixels and the pixels between take means; near the
+// outline every pixel is worked out with its coverage. A layer so costs a few operations per
+// pixel and one copy, far less than the thousands of blended triangles a fine mesh would need,
+// and it shows a true silhouette and a sharp highlight at any size.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -115,13 +117,13 @@ Transform3 placementOf(const Object3D& object) {
   return placed;
 }
 
-// x^exponent for x in 0..1, read from a table with linear steps between its entries (a power
-// per pixel would cost more than all the rest of the pixel's shading).
+// x^exponent for x in 0..1 (a negative exponent counts as 0), read from a table with linear steps
+// between its entries (a power per pixel would cost more than all the rest of the pixel's shading).
 class PowerTable {
  public:
   explicit PowerTable(float exponent) : exponent_(exponent), values_(kPowerSteps + 2) {
     for (int i = 0; i <= kPowerSteps; ++i) {
-      values_[i] = std::pow(static_cast<float>(i) / kPowerSteps, exponent);
+      values_[i] = std::pow(static_cast<float>(i) / kPowerSteps, std::max(exponent, 0.0f));
     }
     values_[kPowerSteps + 1] = values_[kPowerSteps];
   }
@@ -480,8 +482,8 @@ class SphereShading {
     const double qb = 2 * (eyeStart * eyeAcross - c_ * start.dot(across_));
     const double qc = eyeStart * eyeStart - c_ * start.dot(start);
     const double discriminant = qb * qb - 4 * qa * qc;
-    if (qa >= 0) return {0, box.w - 1};  // no closed outline: every column may show it
-    if (discriminant < 0) return {};
+    // An outline that does not close along the row lies beside the camera, out of any view.
+    if (qa >= 0 || discriminant < 0) return {};
     const double from = (-qb + std::sqrt(discriminant)) / (2 * qa);
     const double to = (-qb - std::sqrt(discriminant)) / (2 * qa);
     // Column index of the pixel centre at output x: x - box.x - 0.5.
@@ -579,7 +581,8 @@ void SceneRenderer::drawViewport3D(const Viewport3D& viewport, const DrawState& 
   output.x = output.y = 0;
   const auto pixelOf = [this, &state](AlphaColor color, float opacity) {
     if (state.mode == ColorMode::Normal) {  // the usual case, without shade()'s rounding call
-      const auto alpha = static_cast<std::uint32_t>(opacity * state.opacity * 255 + 0.5f);
+      const auto alpha =
+          static_cast<std::uint32_t>(std::clamp(opacity * state.opacity, 0.0f, 1.0f) * 255 + 0.5f);
       return (alpha << 24) | (color & 0x00FFFFFFu);
     }
     const SDL_Color c = shade(color, opacity, state);
