@@ -28,6 +28,8 @@ constexpr int kLargestLayerSide = 4096;
 // apart across and down, at most this far; those between take the means of their neighbours.
 constexpr int kLargestShadedStep = 4;
 constexpr int kShadedStepsAcross = 32;
+// Within this many pixels of the outline every pixel is shaded.
+constexpr int kLargestRimBand = 2;
 // Steps of the tables that stand for the specular and spot powers.
 constexpr int kPowerSteps = 1024;
 
@@ -369,35 +371,36 @@ class SphereShading {
                                               static_cast<std::ptrdiff_t>(row) * pitch);
     };
     const int step = std::clamp(std::min(box.w, box.h) / kShadedStepsAcross, 1, kLargestShadedStep);
-    // The spans of the rows from `step` above the box to `step` below it.
-    std::vector<Span> spans(static_cast<std::size_t>(box.h) + 2 * step);
-    for (int row = -step; row < box.h + step; ++row) {
-      spans[row + step] = spanOf(box, row);
-    }
+    // Pixels this close to the outline are all shaded: there the lighting bends too fast for
+    // means.
+    const int band = std::min(step, kLargestRimBand);
+    // The spans of the rows from `band` above the box to `band` below it.
+    std::vector<Span> spans(static_cast<std::size_t>(box.h) + 2 * band);
+    for (int row = -band; row < box.h + band; ++row) spans[row + band] = spanOf(box, row);
     std::vector<Span> inner(static_cast<std::size_t>(box.h));
     for (int row = 0; row < box.h; ++row) {
-      const Span& above = spans[row + step - 1];
-      const Span& on = spans[row + step];
-      const Span& below = spans[row + step + 1];
       Span outer;
-      for (const Span* span : {&above, &on, &below}) {
-        if (span->first > span->last) continue;
+      for (int near = row + band - 1; near <= row + band + 1; ++near) {
+        const Span& span = spans[near];
+        if (span.first > span.last) continue;
         outer = outer.first > outer.last
-                    ? *span
-                    : Span{std::min(outer.first, span->first), std::max(outer.last, span->last)};
+                    ? span
+                    : Span{std::min(outer.first, span.first), std::max(outer.last, span.last)};
       }
-      if (outer.first <= outer.last) outer = {outer.first - 1, outer.last + 1};
-      // Wholly covered, and far enough from the outline for the colour to change smoothly.
+      if (outer.first <= outer.last) {
+        outer = {std::max(outer.first - 1, 0), std::min(outer.last + 1, box.w - 1)};
+      }
       inner[row] = {0, box.w - 1};
-      for (int near = row; near <= row + 2 * step; ++near) {
-        inner[row] = {std::max(inner[row].first, spans[near].first + step),
-                      std::min(inner[row].last, spans[near].last - step)};
+      for (int near = row; near <= row + 2 * band; ++near) {
+        inner[row] = {std::max(inner[row].first, spans[near].first + band),
+                      std::min(inner[row].last, spans[near].last - band)};
       }
       std::uint32_t* out = rowOf(row);
-      for (int column = 0; column < box.w; ++column) {
-        const bool nearOutline = column >= outer.first && column <= outer.last &&
-                                 (column < inner[row].first || column > inner[row].last);
-        out[column] = nearOutline ? rimPixel(box, row, column, opacity, pixelOf) : 0;
+      std::fill(out, out + box.w, 0);
+      for (int column = outer.first; column <= outer.last; ++column) {
+        if (column < inner[row].first || column > inner[row].last) {
+          out[column] = rimPixel(box, row, column, opacity, pixelOf);
+        }
       }
     }
     // Rows every step (and the last) are shaded, the rows between from them.
