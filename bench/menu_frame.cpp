@@ -1,6 +1,6 @@
-// The menu's frame at 1920 x 1080: the lit spheres, the rippling title and the title chain
-// drawn through the software renderer the snapshots use, and the same frame's scene update
-// alone (animation step and paint handlers, nothing drawn).
+// The menu's frame at 1920 x 1080 and at 1000 x 576: the lit spheres, the rippling title and the
+// title chain drawn through the software renderer the snapshots use, and the same frame's scene
+// update alone (animation step and paint handlers, nothing drawn).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,20 +17,20 @@
 
 namespace {
 
-constexpr int kLargeur = 1920;
-constexpr int kHauteur = 1080;
 constexpr double kFinChaineMs = 17000;  // the intro, then the menu's title chain
 
-// The game started in a home of its own and shown on its menu, the window at 1920 x 1080.
+// The game started in a home of its own and shown on its menu, the window at largeur x hauteur.
 class MenuAffiche {
  public:
-  MenuAffiche() {
+  MenuAffiche(int largeur, int hauteur) {
     std::string dossier = (std::filesystem::temp_directory_path() / "tarvik-bench-XXXXXX").string();
     if (mkdtemp(dossier.data()) != nullptr) home_ = dossier;
     setenv("HOME", home_.c_str(), 1);
-    host.nullWindow().usable = platform::RectF::fromXYWH(0, 0, kLargeur, kHauteur);
+    host.nullWindow().usable =
+        platform::RectF::fromXYWH(0, 0, static_cast<float>(largeur), static_cast<float>(hauteur));
     app.show(*fenetre);
     host.advance(app, kFinChaineMs);
+    fenetre->setClientSize(static_cast<float>(largeur), static_cast<float>(hauteur));
   }
   ~MenuAffiche() {
     app.close();
@@ -45,9 +45,11 @@ class MenuAffiche {
 };
 
 void BM_MenuFrameDrawn(benchmark::State& state) {
-  MenuAffiche menu;
+  const auto largeur = static_cast<int>(state.range(0));
+  const auto hauteur = static_cast<int>(state.range(1));
+  MenuAffiche menu(largeur, hauteur);
   SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kLargeur, kHauteur, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_CreateRGBSurfaceWithFormat(0, largeur, hauteur, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {
     platform::render::SceneRenderer scene(renderer, platform::render::sharedTextEngine());
@@ -61,10 +63,10 @@ void BM_MenuFrameDrawn(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_MenuFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuFrameDrawn)->Args({1920, 1080})->Args({1000, 576})->Unit(benchmark::kMillisecond);
 
 void BM_MenuFrameUpdate(benchmark::State& state) {
-  MenuAffiche menu;
+  MenuAffiche menu(1920, 1080);
   for (auto _ : state) menu.host.advance(menu.app, platform::HeadlessHost::frameMs);
 }
 BENCHMARK(BM_MenuFrameUpdate)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,16 @@
-// Radial gradient fills of plain rectangles are drawn from a small cached picture stretched over
-// the shape: it must look like the triangle fan it replaces and follow the gradient's colours
-// from frame to frame.
+// Radial gradient fills of plain rectangles are painted pixel by pixel into a layer kept while
+// their size and colours hold: they must look like the triangle fan they replace, place every
+// pixel at its own distance from the middle, and follow the gradient's colours from frame to
+// frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "platform/render/RadialFill.h"
 #include "render/RenderFixture.h"
 
 using namespace platform;
@@ -35,9 +40,9 @@ int largestDifference(AlphaColor a, AlphaColor b) {
 
 }  // namespace
 
-// A square turned a quarter turn is drawn as a triangle fan; unturned, from the cached picture.
+// A square turned a quarter turn is drawn as a triangle fan; unturned, from the painted layer.
 // Both must show the same fill, pixel for pixel within a few levels.
-TEST(RadialFillTest, StretchedPictureLooksLikeTheTriangleFan) {
+TEST(RadialFillTest, PaintedLayerLooksLikeTheTriangleFan) {
   constexpr AlphaColor kCentre = 0xFF266D98;
   constexpr AlphaColor kRim = 0xFF0A0A10;
   Scene picture(kSide + 2 * kMargin, kSide + 2 * kMargin);
@@ -98,5 +103,48 @@ TEST(RadialFillTest, CachedPictureFollowsTheGradientsColours) {
     EXPECT_TRUE(near(atMiddle, frame.expectedMiddle, 4)) << hex(atMiddle);
     const AlphaColor atEdge = target.draw(form, kMargin, middle);
     EXPECT_TRUE(near(atEdge, frame.expectedEdge, 8)) << hex(atEdge);
+  }
+}
+
+// Every pixel of the painted fill lies between the two colours by the larger of its distances
+// from the middle across and down, for even, odd, flat and tall rectangles; rows are written
+// only within their width.
+TEST(RadialFillTest, EachPixelIsPlacedByItsDistanceFromTheMiddle) {
+  constexpr AlphaColor kCentre = 0xFF266D98;
+  constexpr AlphaColor kRim = 0x800A0A10;
+  constexpr std::uint32_t kUntouched = 0x12345678;
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1, 1}, Size{2, 1}, Size{1, 7}, Size{7, 3}, Size{64, 64},
+                          Size{65, 40}, Size{1000, 576}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    const int pitchPixels = size.width + 3;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pitchPixels) * size.height,
+                                      kUntouched);
+    render::paintRadialFill(pixels.data(), pitchPixels * 4, size.width, size.height, kCentre, kRim);
+    int wrong = 0;
+    int spilled = 0;
+    for (int y = 0; y < size.height; ++y) {
+      const float down = std::abs(y + 0.5f - size.height / 2.0f) / (size.height / 2.0f);
+      for (int x = 0; x < pitchPixels; ++x) {
+        const AlphaColor painted = pixels[static_cast<std::size_t>(y) * pitchPixels + x];
+        if (x >= size.width) {
+          if (painted != kUntouched) ++spilled;
+          continue;
+        }
+        const float across = std::abs(x + 0.5f - size.width / 2.0f) / (size.width / 2.0f);
+        const float t = std::max(across, down);
+        const auto channel = [t](int from, int to) {
+          return static_cast<int>(std::lround(from + (to - from) * t));
+        };
+        const AlphaColor expected = makeColor(
+            channel(alphaOf(kCentre), alphaOf(kRim)), channel(redOf(kCentre), redOf(kRim)),
+            channel(greenOf(kCentre), greenOf(kRim)), channel(blueOf(kCentre), blueOf(kRim)));
+        if (!near(painted, expected, 1)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(spilled, 0);
   }
 }

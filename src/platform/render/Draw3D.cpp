@@ -1,10 +1,17 @@
 // The 3D objects of a viewport, drawn on the CPU so that every renderer (the software one of
-// snapshots included) shows them: sphere meshes are transformed, lit per vertex (ambient,
-// diffuse and specular under the scene's light), projected in perspective, back faces dropped,
-// and the rest sorted far to near and drawn as one coloured triangle mesh.
+// snapshots included) shows them. A sphere (an ellipsoid when stretched) is shaded per output
+// pixel: the ray from the camera through the pixel's centre meets the surface, and the point is
+// lit there (ambient, diffuse and specular under the scene's light, limited to a spot's cone).
+// Each sphere is shaded into a small layer covering its projected outline, with an antialiased
+// rim, and the layers are drawn far to near. Inside the outline the lighting changes slowly, so
+// it is worked out on a grid of a few pixels and the pixels between take means; near the
+// outline every pixel is worked out with its coverage. A layer so costs a few operations per
+// pixel and one copy, far less than the thousands of blended triangles a fine mesh would need,
+// and it shows a true silhouette and a sharp highlight at any size.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/render/SceneRenderer.h"
@@ -15,8 +22,16 @@ namespace {
 
 // Nothing closer to the camera than this is drawn.
 constexpr float kNearPlane = 0.1f;
-// Bounds on a sphere's subdivisions, whatever a definition asks.
-constexpr int kMostSubdivisions = 64;
+// A sphere's layer is at most this many pixels a side (a sphere against the camera is cut).
+constexpr int kLargestLayerSide = 4096;
+// Inside a sphere's outline, the pixels shaded one by one are a thirty-second of its width
+// apart across and down, at most this far; those between take the means of their neighbours.
+constexpr int kLargestShadedStep = 4;
+constexpr int kShadedStepsAcross = 32;
+// Within this many pixels of the outline every pixel is shaded.
+constexpr int kLargestRimBand = 2;
+// Steps of the tables that stand for the specular and spot powers.
+constexpr int kPowerSteps = 1024;
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
@@ -52,6 +67,33 @@ struct Transform3 {
     r.t = apply(inner.t);
     return r;
   }
+  // The linear part scaled along its own axes (columns) by `k`.
+  Transform3 scaled(Vec3 k) const {
+    Transform3 r = *this;
+    for (auto& row : r.m) {
+      row[0] *= k.x;
+      row[1] *= k.y;
+      row[2] *= k.z;
+    }
+    return r;
+  }
+  // The inverse of the linear part, transposed when asked; false when it has none.
+  bool linearInverse(Transform3& inverse, bool transposed) const {
+    const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                      m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                      m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    if (std::abs(det) < 1e-12f) return false;
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        // Cofactor of (j, i) over the determinant is the inverse's (i, j).
+        const int r0 = (j + 1) % 3, r1 = (j + 2) % 3, c0 = (i + 1) % 3, c1 = (i + 2) % 3;
+        const float value = (m[r0][c0] * m[r1][c1] - m[r0][c1] * m[r1][c0]) / det;
+        (transposed ? inverse.m[j][i] : inverse.m[i][j]) = value;
+      }
+    }
+    inverse.t = {};
+    return true;
+  }
 };
 
 Transform3 rotationAbout(int axis, float degrees) {
@@ -77,6 +119,28 @@ Transform3 placementOf(const Object3D& object) {
   return placed;
 }
 
+// x^exponent for x in 0..1 (a negative exponent counts as 0), read from a table with linear steps
+// between its entries (a power per pixel would cost more than all the rest of the pixel's shading).
+class PowerTable {
+ public:
+  explicit PowerTable(float exponent) : exponent_(exponent), values_(kPowerSteps + 2) {
+    for (int i = 0; i <= kPowerSteps; ++i) {
+      values_[i] = std::pow(static_cast<float>(i) / kPowerSteps, std::max(exponent, 0.0f));
+    }
+    values_[kPowerSteps + 1] = values_[kPowerSteps];
+  }
+  float exponent() const { return exponent_; }
+  float operator()(float x) const {
+    const float at = std::clamp(x, 0.0f, 1.0f) * kPowerSteps;
+    const int i = static_cast<int>(at);
+    return values_[i] + (values_[i + 1] - values_[i]) * (at - static_cast<float>(i));
+  }
+
+ private:
+  float exponent_;
+  std::vector<float> values_;
+};
+
 struct Lighting {
   Vec3 lightPosition;
   Vec3 lightAxis{0, 0, 1};
@@ -84,7 +148,6 @@ struct Lighting {
   float cosCutOff = -1;
   float exponent = 0;
   float lightColor[3] = {1, 1, 1};
-  Vec3 camera;
 };
 
 struct Material {
@@ -117,47 +180,46 @@ Material materialOf(const Sphere& sphere) {
   return material;
 }
 
-// The colour of a surface point: emissive + ambient + (diffuse + specular) x light, the light
-// limited to its spot cone.
-AlphaColor litColor(Vec3 point, Vec3 normal, const Material& material, const Lighting& light) {
-  Vec3 toLight = light.type == LightType::Directional ? light.lightAxis * -1
-                                                      : (light.lightPosition - point).normalized();
-  float strength = 1;
-  if (light.type == LightType::Spot) {
-    const float cosAngle = (toLight * -1).dot(light.lightAxis);
-    strength = cosAngle >= light.cosCutOff ? std::pow(std::max(cosAngle, 0.0f), light.exponent) : 0;
+// The colour of surface points of one material under the scene's light: emissive + ambient +
+// (diffuse + specular) x light.
+class Shader {
+ public:
+  Shader(const Material& material, const Lighting& light, const PowerTable& shine) : shine_(shine) {
+    for (int i = 0; i < 3; ++i) {
+      base_[i] = material.emissive[i] + material.ambient[i];
+      diffuse_[i] = material.diffuse[i] * light.lightColor[i];
+      specular_[i] = material.specular[i] * light.lightColor[i];
+    }
   }
-  const float diffuse = std::max(normal.dot(toLight), 0.0f) * strength;
-  float specular = 0;
-  if (diffuse > 0) {
-    const Vec3 half = (toLight + (light.camera - point).normalized()).normalized();
-    specular = std::pow(std::max(normal.dot(half), 0.0f), material.shininess) * strength;
-  }
-  std::uint8_t rgb[3];
-  for (int i = 0; i < 3; ++i) {
-    const float value =
-        material.emissive[i] + material.ambient[i] +
-        (material.diffuse[i] * diffuse + material.specular[i] * specular) * light.lightColor[i];
-    rgb[i] = static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-  }
-  return makeColor(255, rgb[0], rgb[1], rgb[2]);
-}
 
-// A projected mesh under construction: vertices in output pixels and triangles with depths.
-struct Scene3D {
-  struct Triangle {
-    float depth;
-    int a, b, c;
-  };
-  std::vector<SDL_Vertex> vertices;
-  std::vector<float> depths;  // each vertex's distance along the view axis
-  std::vector<Triangle> triangles;
+  // From the cosines of the normal with the direction to the light and with the half-way
+  // direction between light and eye, and the light's strength there (its spot cone).
+  AlphaColor at(float lightCos, float halfCos, float strength) const {
+    const float diffuse = std::max(lightCos, 0.0f) * strength;
+    const float specular = diffuse > 0 ? shine_(halfCos) * strength : 0;
+    return makeColor(255, channel(0, diffuse, specular), channel(1, diffuse, specular),
+                     channel(2, diffuse, specular));
+  }
+
+ private:
+  std::uint8_t channel(int i, float diffuse, float specular) const {
+    const float value = base_[i] + diffuse_[i] * diffuse + specular_[i] * specular;
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+  }
+
+  const PowerTable& shine_;
+  float base_[3];
+  float diffuse_[3];
+  float specular_[3];
 };
 
+// The viewport's camera: on the Z axis in front of the origin, looking along +Z; a point of the
+// viewport's space lands on the output through the perspective and the viewport's matrix.
 class Projector {
  public:
   Projector(const Viewport3D& viewport, const Matrix& toOutput)
       : toOutput_(toOutput),
+        toLocal_(toOutput.inverted()),
         centre_{viewport.width() / 2, viewport.height() / 2},
         camera_{0, 0, -viewport.cameraDistance},
         focal_(viewport.height() / 2 /
@@ -170,79 +232,42 @@ class Projector {
     const float z = depthOf(p);
     return toOutput_.map({centre_.x + p.x * focal_ / z, centre_.y + p.y * focal_ / z});
   }
+  // The direction from the camera through an output point, 1 deep along the view axis.
+  Vec3 rayThrough(PointF output) const {
+    const PointF local = toLocal_.map(output);
+    return {(local.x - centre_.x) / focal_, (local.y - centre_.y) / focal_, 1};
+  }
 
  private:
   Matrix toOutput_;
+  Matrix toLocal_;
   PointF centre_;
   Vec3 camera_;
   float focal_;
 };
 
-void addSphere(Scene3D& scene, const Sphere& sphere, const Transform3& parent, float opacity,
-               const Lighting& light, const Projector& projector, const SceneRenderer& renderer,
-               const DrawState& state) {
-  const int slices = std::clamp(sphere.subdivisionsAxes, 3, kMostSubdivisions);
-  const int stacks = std::clamp(sphere.subdivisionsHeight, 2, kMostSubdivisions);
-  const Transform3 world = parent.after(placementOf(sphere));
-  const Material material = materialOf(sphere);
-  const Vec3 radii{sphere.width / 2, sphere.height / 2, sphere.depth / 2};
-  const int first = static_cast<int>(scene.vertices.size());
-  for (int stack = 0; stack <= stacks; ++stack) {
-    const float polar = std::numbers::pi_v<float> * static_cast<float>(stack) / stacks;
-    for (int slice = 0; slice <= slices; ++slice) {
-      const float around = 2 * std::numbers::pi_v<float> * static_cast<float>(slice) / slices;
-      const Vec3 unit{std::sin(polar) * std::cos(around), -std::cos(polar),
-                      std::sin(polar) * std::sin(around)};
-      const Vec3 point = world.apply({unit.x * radii.x, unit.y * radii.y, unit.z * radii.z});
-      // Normals of a stretched sphere: the unit normal divided by the radii, then turned.
-      const Vec3 normal =
-          world
-              .linear({unit.x / std::max(radii.x, 1e-6f), unit.y / std::max(radii.y, 1e-6f),
-                       unit.z / std::max(radii.z, 1e-6f)})
-              .normalized();
-      const PointF at = projector.depthOf(point) > kNearPlane ? projector.project(point) : PointF{};
-      const AlphaColor color = litColor(point, normal, material, light);
-      scene.vertices.push_back(
-          SDL_Vertex{{at.x, at.y}, renderer.shade(color, opacity, state), {0, 0}});
-      scene.depths.push_back(projector.depthOf(point));
-    }
-  }
-  const int row = slices + 1;
-  const auto keep = [&](int a, int b, int c) {
-    const float da = scene.depths[a], db = scene.depths[b], dc = scene.depths[c];
-    if (da <= kNearPlane || db <= kNearPlane || dc <= kNearPlane) return;
-    const SDL_FPoint& pa = scene.vertices[a].position;
-    const SDL_FPoint& pb = scene.vertices[b].position;
-    const SDL_FPoint& pc = scene.vertices[c].position;
-    // Front faces wind one way on the output; the others face away.
-    const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
-    if (area <= 0) return;
-    scene.triangles.push_back({(da + db + dc) / 3, a, b, c});
-  };
-  for (int stack = 0; stack < stacks; ++stack) {
-    for (int slice = 0; slice < slices; ++slice) {
-      const int a = first + stack * row + slice;
-      const int b = a + 1;
-      const int c = a + row;
-      const int d = c + 1;
-      keep(a, b, c);
-      keep(b, d, c);
-    }
-  }
-}
+// A sphere placed in the viewport's space: `shape` turns the unit sphere into it.
+struct PlacedSphere {
+  Transform3 shape;
+  Material material;
+  float opacity = 1;
+  float distance = 0;  // from the camera to its centre
+};
 
-void addChildren(Scene3D& scene, const Object& parent, const Transform3& world, float opacity,
-                 const Lighting& light, const Projector& projector, const SceneRenderer& renderer,
-                 const DrawState& state) {
+void collectSpheres(std::vector<PlacedSphere>& spheres, const Object& parent,
+                    const Transform3& world, float opacity, Vec3 camera) {
   for (const Object* child : parent.children()) {
     const auto* object = dynamic_cast<const Object3D*>(child);
     if (object == nullptr || !object->visible) continue;
     const float shown = opacity * object->opacity;
+    const Transform3 placed = world.after(placementOf(*object));
     if (const auto* sphere = dynamic_cast<const Sphere*>(object)) {
-      addSphere(scene, *sphere, world, shown, light, projector, renderer, state);
+      const Transform3 shape =
+          placed.scaled({sphere->width / 2, sphere->height / 2, sphere->depth / 2});
+      const Vec3 toCentre = shape.t - camera;
+      spheres.push_back({shape, materialOf(*sphere), shown, std::sqrt(toCentre.dot(toCentre))});
     }
-    addChildren(scene, *object, world.after(placementOf(*object)), shown, light, projector,
-                renderer, state);
+    collectSpheres(spheres, *object, placed, shown, camera);
   }
 }
 
@@ -270,11 +295,268 @@ bool findLight(const Object& root, const Transform3& world, Lighting& lighting) 
 // The scene's light, or without one a white light from the camera along the view.
 Lighting lightingOf(const Object& root, Vec3 camera) {
   Lighting lighting;
-  lighting.camera = camera;
   lighting.lightPosition = camera;
   findLight(root, Transform3{}, lighting);
   return lighting;
 }
+
+// The output pixels that may show the sphere (its bounding box projected, cut to the output);
+// empty when any of it is not in front of the camera.
+SDL_Rect outlineBox(const PlacedSphere& sphere, const Projector& projector,
+                    const SDL_Rect& output) {
+  const float radius =
+      std::max({std::sqrt(sphere.shape.linear({1, 0, 0}).dot(sphere.shape.linear({1, 0, 0}))),
+                std::sqrt(sphere.shape.linear({0, 1, 0}).dot(sphere.shape.linear({0, 1, 0}))),
+                std::sqrt(sphere.shape.linear({0, 0, 1}).dot(sphere.shape.linear({0, 0, 1})))});
+  float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 p =
+        sphere.shape.t + Vec3{corner & 1 ? radius : -radius, corner & 2 ? radius : -radius,
+                              corner & 4 ? radius : -radius};
+    if (projector.depthOf(p) <= kNearPlane) return {};
+    const PointF at = projector.project(p);
+    left = std::min(left, at.x);
+    top = std::min(top, at.y);
+    right = std::max(right, at.x);
+    bottom = std::max(bottom, at.y);
+  }
+  const int x0 = std::max(output.x, static_cast<int>(std::floor(left)) - 1);
+  const int y0 = std::max(output.y, static_cast<int>(std::floor(top)) - 1);
+  const int x1 = std::min(
+      {output.x + output.w, static_cast<int>(std::ceil(right)) + 1, x0 + kLargestLayerSide});
+  const int y1 = std::min(
+      {output.y + output.h, static_cast<int>(std::ceil(bottom)) + 1, y0 + kLargestLayerSide});
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Shades one sphere into `pixels` (ARGB, `pitch` bytes a row) for the output pixels of `box`.
+// In the unit sphere's space the ray through an output pixel is u(t) = eye + t ray, met where
+// a t^2 + 2 b t + c = 0; its discriminant b^2 - a c, a quadratic of the pixel's position, is 0
+// on the outline, and over its gradient gives the pixel's distance to the outline, which sets
+// the rim's coverage.
+class SphereShading {
+ public:
+  SphereShading(const PlacedSphere& sphere, const Projector& projector, const Lighting& light,
+                const PowerTable& spot, const Shader& shader)
+      : shape_(sphere.shape),
+        camera_(projector.camera()),
+        light_(light),
+        spot_(spot),
+        shader_(shader) {
+    shape_.linearInverse(toUnit_, false);
+    shape_.linearInverse(normalOf_, true);
+    eye_ = toUnit_.linear(camera_ - shape_.t);
+    c_ = eye_.dot(eye_) - 1;
+    const Vec3 origin = projector.rayThrough({0, 0});
+    origin_ = toUnit_.linear(origin);
+    across_ = toUnit_.linear(projector.rayThrough({1, 0}) - origin);
+    down_ = toUnit_.linear(projector.rayThrough({0, 1}) - origin);
+  }
+
+  // False when the camera is inside the sphere.
+  bool outside() const { return c_ > 0; }
+
+  // `pixelOf(colour, opacity)` gives the pixel of a lit colour drawn at an opacity.
+  //
+  // Only the pixels near the outline need their coverage worked out; the others are wholly
+  // covered. Inside, the colour changes slowly from pixel to pixel, so it is shaded on a grid
+  // of a few pixels and the pixels between take means of their neighbours, halving the
+  // gaps; the outline's pixels are all shaded, so the rim stays sharp.
+  template <typename PixelOf>
+  void fill(const SDL_Rect& box, std::uint32_t* pixels, int pitch, float opacity,
+            const PixelOf& pixelOf) const {
+    const auto rowOf = [pixels, pitch](int row) {
+      return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) +
+                                              static_cast<std::ptrdiff_t>(row) * pitch);
+    };
+    const int step = std::clamp(std::min(box.w, box.h) / kShadedStepsAcross, 1, kLargestShadedStep);
+    // Pixels this close to the outline are all shaded: there the lighting bends too fast for
+    // means.
+    const int band = std::min(step, kLargestRimBand);
+    // The spans of the rows from `band` above the box to `band` below it.
+    std::vector<Span> spans(static_cast<std::size_t>(box.h) + 2 * band);
+    for (int row = -band; row < box.h + band; ++row) spans[row + band] = spanOf(box, row);
+    std::vector<Span> inner(static_cast<std::size_t>(box.h));
+    for (int row = 0; row < box.h; ++row) {
+      Span outer;
+      for (int near = row + band - 1; near <= row + band + 1; ++near) {
+        const Span& span = spans[near];
+        if (span.first > span.last) continue;
+        outer = outer.first > outer.last
+                    ? span
+                    : Span{std::min(outer.first, span.first), std::max(outer.last, span.last)};
+      }
+      if (outer.first <= outer.last) {
+        outer = {std::max(outer.first - 1, 0), std::min(outer.last + 1, box.w - 1)};
+      }
+      inner[row] = {0, box.w - 1};
+      for (int near = row; near <= row + 2 * band; ++near) {
+        inner[row] = {std::max(inner[row].first, spans[near].first + band),
+                      std::min(inner[row].last, spans[near].last - band)};
+      }
+      std::uint32_t* out = rowOf(row);
+      std::fill(out, out + box.w, 0);
+      for (int column = outer.first; column <= outer.last; ++column) {
+        if (column < inner[row].first || column > inner[row].last) {
+          out[column] = rimPixel(box, row, column, opacity, pixelOf);
+        }
+      }
+    }
+    // Rows every step (and the last) are shaded, the rows between from them.
+    std::vector<int> shadedRows;
+    for (int row = 0; row < box.h; row += step) shadedRows.push_back(row);
+    if (!shadedRows.empty() && shadedRows.back() != box.h - 1) shadedRows.push_back(box.h - 1);
+    for (const int row : shadedRows) {
+      std::uint32_t* out = rowOf(row);
+      const Span& span = inner[row];
+      int previous = -1;
+      for (int column = span.first; column <= span.last; column += step) {
+        out[column] = insidePixel(box, row, column, opacity, pixelOf);
+        if (previous >= 0) fillBetween(out, previous, column);
+        previous = column;
+      }
+      if (previous >= 0 && previous != span.last) {
+        out[span.last] = insidePixel(box, row, span.last, opacity, pixelOf);
+        fillBetween(out, previous, span.last);
+      }
+    }
+    for (std::size_t i = 1; i < shadedRows.size(); ++i) {
+      fillRowsBetween(box, inner, rowOf, shadedRows[i - 1], shadedRows[i], opacity, pixelOf);
+    }
+  }
+
+ private:
+  // Columns of a row of the layer, first to last; empty when first > last.
+  struct Span {
+    int first = 0;
+    int last = -1;
+  };
+
+  // The pixels between columns `from` and `to` of a row, by halving the gap.
+  static void fillBetween(std::uint32_t* out, int from, int to) {
+    if (to - from <= 1) return;
+    const int middle = (from + to) / 2;
+    out[middle] = mean(out[from], out[to]);
+    fillBetween(out, from, middle);
+    fillBetween(out, middle, to);
+  }
+
+  // The inside pixels of the rows between rows `from` and `to`, by halving the gap: the mean
+  // of the two rows where both are inside, shaded elsewhere.
+  template <typename RowOf, typename PixelOf>
+  void fillRowsBetween(const SDL_Rect& box, const std::vector<Span>& inner, const RowOf& rowOf,
+                       int from, int to, float opacity, const PixelOf& pixelOf) const {
+    if (to - from <= 1) return;
+    const int middle = (from + to) / 2;
+    std::uint32_t* out = rowOf(middle);
+    const std::uint32_t* above = rowOf(from);
+    const std::uint32_t* below = rowOf(to);
+    const Span& span = inner[middle];
+    const int first = std::max(inner[from].first, inner[to].first);
+    const int last = std::min(inner[from].last, inner[to].last);
+    for (int column = span.first; column <= span.last; ++column) {
+      out[column] = column >= first && column <= last
+                        ? mean(above[column], below[column])
+                        : insidePixel(box, middle, column, opacity, pixelOf);
+    }
+    fillRowsBetween(box, inner, rowOf, from, middle, opacity, pixelOf);
+    fillRowsBetween(box, inner, rowOf, middle, to, opacity, pixelOf);
+  }
+
+  static float length(Vec3 v) { return std::sqrt(v.dot(v)); }
+  // The mean of two pixels, byte by byte.
+  static std::uint32_t mean(std::uint32_t a, std::uint32_t b) {
+    return (((a ^ b) & 0xFEFEFEFEu) >> 1) + (a & b);
+  }
+
+  Vec3 rayAt(const SDL_Rect& box, int row, int column) const {
+    return origin_ + across_ * (static_cast<float>(box.x + column) + 0.5f) +
+           down_ * (static_cast<float>(box.y + row) + 0.5f);
+  }
+
+  // The columns of a row whose pixel centres the outline holds (the discriminant, a quadratic
+  // of the column, is not negative there), within the box.
+  Span spanOf(const SDL_Rect& box, int row) const {
+    const Vec3 start = origin_ + down_ * (static_cast<float>(box.y + row) + 0.5f);
+    const float eyeStart = eye_.dot(start);
+    const float eyeAcross = eye_.dot(across_);
+    const double qa = eyeAcross * eyeAcross - c_ * across_.dot(across_);
+    const double qb = 2 * (eyeStart * eyeAcross - c_ * start.dot(across_));
+    const double qc = eyeStart * eyeStart - c_ * start.dot(start);
+    const double discriminant = qb * qb - 4 * qa * qc;
+    // An outline that does not close along the row lies beside the camera, out of any view.
+    if (qa >= 0 || discriminant < 0) return {};
+    const double from = (-qb + std::sqrt(discriminant)) / (2 * qa);
+    const double to = (-qb - std::sqrt(discriminant)) / (2 * qa);
+    // Column index of the pixel centre at output x: x - box.x - 0.5.
+    const double first = std::ceil(from - box.x - 0.5);
+    const double last = std::floor(to - box.x - 0.5);
+    if (last < 0 || first > box.w - 1 || last < first) return {};
+    return {static_cast<int>(std::max(first, 0.0)),
+            static_cast<int>(std::min(last, static_cast<double>(box.w - 1)))};
+  }
+
+  // A pixel near the outline: its coverage and colour.
+  template <typename PixelOf>
+  std::uint32_t rimPixel(const SDL_Rect& box, int row, int column, float opacity,
+                         const PixelOf& pixelOf) const {
+    const Vec3 ray = rayAt(box, row, column);
+    const float a = ray.dot(ray);
+    const float b = eye_.dot(ray);
+    const float inside = b * b - a * c_;
+    const float gradientX = 2 * (b * eye_.dot(across_) - c_ * ray.dot(across_));
+    const float gradientY = 2 * (b * eye_.dot(down_) - c_ * ray.dot(down_));
+    const float coverage = rimCoverage(inside, gradientX * gradientX + gradientY * gradientY);
+    if (coverage <= 0 || b >= 0) return 0;
+    const float t = (-b - std::sqrt(std::max(inside, 0.0f))) / a;
+    return pixelOf(colourAt(eye_ + ray * t), coverage * opacity);
+  }
+
+  // A pixel wholly inside the outline.
+  template <typename PixelOf>
+  std::uint32_t insidePixel(const SDL_Rect& box, int row, int column, float opacity,
+                            const PixelOf& pixelOf) const {
+    const Vec3 ray = rayAt(box, row, column);
+    const float a = ray.dot(ray);
+    const float b = eye_.dot(ray);
+    const float t = (-b - std::sqrt(std::max(b * b - a * c_, 0.0f))) / a;
+    return pixelOf(colourAt(eye_ + ray * t), opacity);
+  }
+  // How much of a pixel the sphere covers, from the discriminant and its squared gradient:
+  // 0.5 plus the signed distance to the outline in pixels, within 0..1.
+  static float rimCoverage(float inside, float gradientSquared) {
+    if (4 * inside * inside >= gradientSquared) return inside > 0 ? 1 : 0;
+    return std::clamp(0.5f + inside / std::sqrt(gradientSquared), 0.0f, 1.0f);
+  }
+
+  // The lit colour at the surface point `unit` of the unit sphere.
+  AlphaColor colourAt(Vec3 unit) const {
+    const Vec3 point = shape_.apply(unit);
+    const Vec3 normal = normalOf_.linear(unit).normalized();
+    const Vec3 toLight = light_.type == LightType::Directional
+                             ? light_.lightAxis * -1
+                             : (light_.lightPosition - point).normalized();
+    float strength = 1;
+    if (light_.type == LightType::Spot) {
+      const float cosAngle = (toLight * -1).dot(light_.lightAxis);
+      strength = cosAngle >= light_.cosCutOff ? spot_(cosAngle) : 0;
+    }
+    const Vec3 halfway = (toLight + (camera_ - point).normalized()).normalized();
+    return shader_.at(normal.dot(toLight), normal.dot(halfway), strength);
+  }
+
+  Transform3 shape_;  // the unit sphere -> viewport space
+  Vec3 camera_;
+  const Lighting& light_;
+  const PowerTable& spot_;
+  const Shader& shader_;
+  Transform3 toUnit_;    // viewport space -> the unit sphere's space (linear part)
+  Transform3 normalOf_;  // a unit sphere's normal -> the surface's normal (not normalised)
+  Vec3 eye_;             // the camera in the unit sphere's space
+  float c_ = 0;
+  Vec3 origin_, across_, down_;  // the ray through output (x, y) in the unit sphere's space
+};
 
 }  // namespace
 
@@ -287,21 +569,49 @@ void SceneRenderer::drawViewport3D(const Viewport3D& viewport, const DrawState& 
     fillShape(background, bounds, roundedRectOutline(bounds, 0, 0, 1), state);
   }
   const Projector projector(viewport, state.matrix);
+  std::vector<PlacedSphere> spheres;
+  collectSpheres(spheres, viewport, Transform3{}, 1, projector.camera());
+  // Painter's order, the farthest first: right for spheres of one size that do not cut each
+  // other, as in a grid of them.
+  std::ranges::sort(spheres, [](const PlacedSphere& a, const PlacedSphere& b) {
+    return a.distance > b.distance;
+  });
   const Lighting light = lightingOf(viewport, projector.camera());
-  Scene3D scene;
-  addChildren(scene, viewport, Transform3{}, 1, light, projector, *this, state);
-  if (scene.triangles.empty()) return;
-  // Painter's order: the farthest triangles first.
-  std::sort(
-      scene.triangles.begin(), scene.triangles.end(),
-      [](const Scene3D::Triangle& a, const Scene3D::Triangle& b) { return a.depth > b.depth; });
-  Mesh mesh;
-  mesh.vertices = std::move(scene.vertices);
-  mesh.indices.reserve(scene.triangles.size() * 3);
-  for (const Scene3D::Triangle& t : scene.triangles) {
-    mesh.indices.insert(mesh.indices.end(), {t.a, t.b, t.c});
+  const PowerTable spot(light.exponent);
+  std::optional<PowerTable> shine;
+  SDL_Rect output{};
+  SDL_RenderGetViewport(renderer_, &output);
+  output.x = output.y = 0;
+  const auto pixelOf = [this, &state](AlphaColor color, float opacity) {
+    if (state.mode == ColorMode::Normal) {  // the usual case, without shade()'s rounding call
+      const auto alpha =
+          static_cast<std::uint32_t>(std::clamp(opacity * state.opacity, 0.0f, 1.0f) * 255 + 0.5f);
+      return (alpha << 24) | (color & 0x00FFFFFFu);
+    }
+    const SDL_Color c = shade(color, opacity, state);
+    return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
+           std::uint32_t{c.b};
+  };
+  std::size_t layer = 0;
+  for (const PlacedSphere& sphere : spheres) {
+    const SDL_Rect box = outlineBox(sphere, projector, output);
+    if (box.w <= 0 || sphere.opacity <= 0) continue;
+    if (!shine || shine->exponent() != sphere.material.shininess) {
+      shine.emplace(sphere.material.shininess);
+    }
+    const Shader shader(sphere.material, light, *shine);
+    const SphereShading shading(sphere, projector, light, spot, shader);
+    if (!shading.outside()) continue;
+    if (layer == sphereLayers_.size()) sphereLayers_.push_back(nullptr);
+    SDL_Texture* texture = streamingTexture(sphereLayers_[layer++], box.w, box.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, box.w, box.h};
+    if (texture == nullptr || SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) continue;
+    shading.fill(box, static_cast<std::uint32_t*>(pixels), pitch, sphere.opacity, pixelOf);
+    SDL_UnlockTexture(texture);
+    SDL_RenderCopy(renderer_, texture, &area, &box);
   }
-  drawMesh(mesh);
 }
 
 }  // namespace platform::render

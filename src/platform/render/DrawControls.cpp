@@ -1,12 +1,21 @@
 // The own look of each kind of control, in its own units.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/render/RadialFill.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace platform::render {
 
 namespace {
+
+// Radial fills larger than this on a side are drawn as triangle fans.
+constexpr int kLargestRadialLayerSide = 4096;
+
+AlphaColor packed(SDL_Color c) {
+  return makeColor(c.a, c.r, c.g, c.b);
+}
 
 AlphaColor mix(AlphaColor from, AlphaColor to, float t) {
   const auto channel = [t](std::uint8_t a, std::uint8_t b) {
@@ -60,6 +69,72 @@ PointF snapToPixel(PointF p, const Matrix& matrix) {
   const PointF mapped = matrix.map(p);
   return {p.x + (std::round(mapped.x) - mapped.x) / matrix.m11,
           p.y + (std::round(mapped.y) - mapped.y) / matrix.m22};
+}
+
+// Fills rectangles of output pixels, each of one colour, in as few calls as the colours allow:
+// a rectangle fill is the cheapest thing a software renderer draws.
+class RunFiller {
+ public:
+  explicit RunFiller(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~RunFiller() {
+    flush();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  RunFiller(const RunFiller&) = delete;
+  RunFiller& operator=(const RunFiller&) = delete;
+
+  void add(const SDL_Rect& pixels, AlphaColor color) {
+    if (color != color_) flush();
+    color_ = color;
+    batch_.push_back(pixels);
+  }
+
+ private:
+  void flush() {
+    if (batch_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               alphaOf(color_) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, redOf(color_), greenOf(color_), blueOf(color_),
+                           alphaOf(color_));
+    SDL_RenderFillRects(renderer_, batch_.data(), static_cast<int>(batch_.size()));
+    batch_.clear();
+  }
+
+  SDL_Renderer* renderer_;
+  std::vector<SDL_Rect> batch_;
+  AlphaColor color_ = 0;
+};
+
+// The output pixels of each row inside a convex polygon (output pixels): those whose centres
+// lie between where the polygon's edges cross the row's centre line.
+std::vector<SDL_Rect> rowsInside(const std::vector<PointF>& polygon) {
+  std::vector<SDL_Rect> rows;
+  if (polygon.size() < 3) return rows;
+  float top = polygon[0].y;
+  float bottom = polygon[0].y;
+  for (const PointF& p : polygon) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  const int firstRow = static_cast<int>(std::ceil(top - 0.5f));
+  const int lastRow = static_cast<int>(std::ceil(bottom - 0.5f)) - 1;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const float y = static_cast<float>(row) + 0.5f;
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const PointF& a = polygon[i];
+      const PointF& b = polygon[(i + 1) % polygon.size()];
+      if ((a.y <= y) == (b.y <= y)) continue;
+      const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    const int first = static_cast<int>(std::ceil(left - 0.5f));
+    const int end = static_cast<int>(std::ceil(right - 0.5f));
+    if (end > first) rows.push_back({first, row, end - first, 1});
+  }
+  return rows;
 }
 
 float alignedOffset(TextAlign align, float room, float size) {
@@ -195,7 +270,7 @@ void SceneRenderer::fillShape(const Brush& fill, const RectF& shape,
         if (fillRadialRectangle(fill.gradient, shape, outline, state)) return;
         addRadialFill(mesh, outline, state.matrix, shade(fill.gradient.start.color, 1, state),
                       shade(fill.gradient.stop.color, 1, state));
-      } else {
+      } else if (!fillRowGradient(fill.gradient, shape, outline, state)) {
         addConvexFill(mesh, outline, state.matrix, [&](PointF p) {
           return shade(linearGradientAt(fill.gradient, shape, p), 1, state);
         });
@@ -229,15 +304,45 @@ void SceneRenderer::fillShape(const Brush& fill, const RectF& shape,
 bool SceneRenderer::fillRadialRectangle(const Gradient& gradient, const RectF& shape,
                                         const std::vector<PointF>& outline,
                                         const DrawState& state) {
+  SDL_Rect pixels{};
+  if (!plainRectangleOnOutput(shape, outline, state.matrix, pixels)) return false;
+  if (pixels.w <= 0 || pixels.h <= 0) return true;
+  if (pixels.w > kLargestRadialLayerSide || pixels.h > kLargestRadialLayerSide) return false;
+  const AlphaColor centre = packed(shade(gradient.start.color, 1, state));
+  const AlphaColor rim = packed(shade(gradient.stop.color, 1, state));
+  RadialLayer& layer = radialLayer_;
+  const bool same = layer.texture != nullptr && layer.width == pixels.w &&
+                    layer.height == pixels.h && layer.centre == centre && layer.rim == rim;
+  if (!same) {
+    SDL_Texture* texture = streamingTexture(layer.texture, pixels.w, pixels.h);
+    const SDL_Rect area{0, 0, pixels.w, pixels.h};
+    void* painted = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, &area, &painted, &pitch) != 0) return false;
+    paintRadialFill(static_cast<std::uint32_t*>(painted), pitch, pixels.w, pixels.h, centre, rim);
+    SDL_UnlockTexture(texture);
+    layer = {texture, pixels.w, pixels.h, centre, rim};
+  }
+  const bool opaque = alphaOf(centre) == 255 && alphaOf(rim) == 255;
+  SDL_SetTextureBlendMode(layer.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_Rect area{0, 0, pixels.w, pixels.h};
+  SDL_RenderCopy(renderer_, layer.texture, &area, &pixels);
+  return true;
+}
+
+bool SceneRenderer::fillRowGradient(const Gradient& gradient, const RectF& shape,
+                                    const std::vector<PointF>& outline, const DrawState& state) {
   const Matrix& matrix = state.matrix;
-  if (SDL_Rect pixels{}; !plainRectangleOnOutput(shape, outline, matrix, pixels)) return false;
-  const Bitmap& picture = gradients_.radialRectangle(
-      static_cast<int>(std::ceil(shape.width() * matrix.m11)),
-      static_cast<int>(std::ceil(shape.height() * matrix.m22)),
-      shade(gradient.start.color, 1, state), shade(gradient.stop.color, 1, state));
-  const TextureRef texture = textures_.get(picture, TextureVariant::Plain, Sampling::Linear);
-  if (!texture) return false;
-  drawTexture(texture, texture.whole(), shape, shape, SDL_Color{255, 255, 255, 255}, matrix);
+  const bool alongRows = gradient.startPoint.x == gradient.stopPoint.x;
+  if (!alongRows || matrix.m12 != 0 || matrix.m21 != 0 || matrix.m22 == 0) return false;
+  std::vector<PointF> onOutput;
+  onOutput.reserve(outline.size());
+  for (const PointF& p : outline) onOutput.push_back(matrix.map(p));
+  RunFiller filler(renderer_);
+  for (const SDL_Rect& row : rowsInside(onOutput)) {
+    const float y = (static_cast<float>(row.y) + 0.5f - matrix.m32) / matrix.m22;
+    filler.add(row, packed(shade(linearGradientAt(gradient, shape, {shape.left, y}), 1, state)));
+  }
   return true;
 }
 

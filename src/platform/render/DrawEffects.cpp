@@ -98,6 +98,22 @@ SDL_Texture* SceneRenderer::targetTexture(SDL_Texture*& slot, int width, int hei
   return slot;
 }
 
+SDL_Texture* SceneRenderer::streamingTexture(SDL_Texture*& slot, int width, int height) {
+  int currentWidth = 0;
+  int currentHeight = 0;
+  if (slot != nullptr) SDL_QueryTexture(slot, nullptr, nullptr, &currentWidth, &currentHeight);
+  if (slot == nullptr || currentWidth < width || currentHeight < height) {
+    if (slot != nullptr) SDL_DestroyTexture(slot);
+    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                             std::max(width, currentWidth), std::max(height, currentHeight));
+    if (slot != nullptr) {
+      SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);
+    }
+  }
+  return slot;
+}
+
 void SceneRenderer::drawPixelated(Control& control, const DrawState& state,
                                   const ActiveEffects& effects) {
   // The subtree is drawn into a texture as large as its output area, shrunk to blockCount

@@ -36,6 +36,10 @@ SceneRenderer::~SceneRenderer() {
   if (pixelateFull_ != nullptr) SDL_DestroyTexture(pixelateFull_);
   if (pixelateSmall_ != nullptr) SDL_DestroyTexture(pixelateSmall_);
   if (dissolveTexture_ != nullptr) SDL_DestroyTexture(dissolveTexture_);
+  if (radialLayer_.texture != nullptr) SDL_DestroyTexture(radialLayer_.texture);
+  for (SDL_Texture* layer : sphereLayers_) {
+    if (layer != nullptr) SDL_DestroyTexture(layer);
+  }
 }
 
 void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
@@ -45,7 +49,6 @@ void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
   cover_ = nullptr;
   beneathCover_ = false;
   textures_.endFrame();
-  gradients_.endFrame();
   text_.endFrame();
 }
 

@@ -21,7 +21,6 @@
 #include "platform/core/Types.h"
 #include "platform/render/Dissolve.h"
 #include "platform/render/Geometry.h"
-#include "platform/render/GradientPictures.h"
 #include "platform/render/TextEngine.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Control.h"
@@ -152,10 +151,14 @@ class SceneRenderer {
                    const std::vector<PointF>& outline, const DrawState& state);
   void fillShape(const Brush& fill, const RectF& shape, const std::vector<PointF>& outline,
                  const DrawState& state);
-  // A radial fill of an unrotated plain rectangle, as a small picture stretched smoothly over
-  // it; false (nothing drawn) for other shapes.
+  // A radial fill of an unrotated plain rectangle, painted at its size on the output into a
+  // layer kept until its size or colours change; false (nothing drawn) for other shapes.
   bool fillRadialRectangle(const Gradient& gradient, const RectF& shape,
                            const std::vector<PointF>& outline, const DrawState& state);
+  // A linear fill whose colour changes only from row to row of the output (a gradient down an
+  // unrotated shape), as one run of pixels per row; false (nothing drawn) for other fills.
+  bool fillRowGradient(const Gradient& gradient, const RectF& shape,
+                       const std::vector<PointF>& outline, const DrawState& state);
   void drawText(const std::string& text, const TextSettings& settings, const RectF& box,
                 const DrawState& state);
   void drawButton(const Button& button, const DrawState& state);
@@ -183,12 +186,13 @@ class SceneRenderer {
   // A picture or picture fill dissolving into the effect's target (DrawDissolve.cpp).
   void drawDissolved(Control& control, const DrawState& state,
                      const DissolveTransitionEffect& dissolve);
+  // A streaming texture of at least width x height in `slot`, grown when too small.
+  SDL_Texture* streamingTexture(SDL_Texture*& slot, int width, int height);
 
   SDL_Renderer* renderer_;
   TextEngine& text_;
   bool software_;  // copies scale pixel by pixel: pieces are kept at their output size
   TextureCache textures_;
-  GradientPictures gradients_;
   PaintGuard paintGuard_;
   Control* cover_ = nullptr;      // this frame's cover
   std::vector<SDL_Rect> border_;  // the output it leaves uncovered
@@ -210,6 +214,13 @@ class SceneRenderer {
   DissolveKey dissolveKey_;
   Dissolve dissolver_;
   SDL_Texture* dissolveTexture_ = nullptr;
+  std::vector<SDL_Texture*> sphereLayers_;  // one per sphere drawn in a frame
+  struct RadialLayer {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    AlphaColor centre = 0, rim = 0;
+  };
+  RadialLayer radialLayer_;  // the last radial fill drawn
 };
 
 // Where an image's picture lands in its own units for its wrap mode (Tile: the whole control).

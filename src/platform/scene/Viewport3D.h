@@ -1,5 +1,5 @@
 // A small 3D scene inside a 2D control: dummies, spheres, one light and lit materials, enough
-// for a background of lit spinning shapes. The renderer draws it on the CPU as a triangle mesh.
+// for a background of lit spinning shapes. The renderer shades it on the CPU, pixel by pixel.
 #pragma once
 
 #include <optional>
