@@ -32,8 +32,9 @@ inline std::string placements(int n, int ligne, int pas, int colonnes) {
   return liste;
 }
 
-// The empty level made long and busy: no music, one floor platform, and many enemies, bonuses and
-// decors placed. The plane picture stays the 1x level's (a longer level shows its sky beyond).
+// The empty level made long and busy: no music, a floor of platforms each as long as the 1x level
+// (a platform's width has a limit), and many enemies, bonuses and decors placed. The plane picture
+// stays the 1x level's (a longer level shows its sky beyond).
 inline nlohmann::json niveauCharge(int fois) {
   const int colonnes = kColonnes * fois;
   nlohmann::json niveau = fixture::niveauVide();
@@ -44,7 +45,7 @@ inline nlohmann::json niveauCharge(int fois) {
   niveau["height"] = kLignes;
   for (const char* temps : {"maxTimeEasy", "maxTimeNormal", "maxTimeDifficult"}) niveau[temps] = 5;
   niveau["player-death-left"] = "sprite.png";
-  niveau["plateformElement"] = {{{"width", colonnes * kTaille},
+  niveau["plateformElement"] = {{{"width", kColonnes * kTaille},
                                  {"height", kTaille},
                                  {"style", 0},
                                  {"image", ""},
@@ -71,7 +72,7 @@ inline nlohmann::json niveauCharge(int fois) {
                               {"opacity", 1.0}}};
   auto& plan = niveau["niveau"];
   plan["decorImage"] = "decorbench.png";
-  plan["plateformes"] = "0:" + std::to_string(kLignes) + ":0";
+  plan["plateformes"] = placements(fois, kLignes, kColonnes, colonnes);  // one floor per 1x length
   plan["ennemis"] = placements(kEnnemis * fois, 3, 1, colonnes);  // high above the hero's path
   plan["bonus"] = placements(kBonus * fois, 6, 2, colonnes);
   plan["decor"] = placements(kDecors * fois, 14, 2, colonnes);

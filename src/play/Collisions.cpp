@@ -4,7 +4,7 @@
 #include "play/Collisions.h"
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "Main.h"
 #include "platform/core/Rtl.h"
@@ -43,12 +43,17 @@ Boite boiteDeObjet(const Image& objet) {
     return {arrondi(objet.x()), arrondi(objet.y()), arrondi(objet.width()),
             arrondi(objet.height())};
   }
-  const std::vector<std::string> champs = platform::split(objet.hint, ':');
-  auto champ = [&](std::size_t i) {
-    return i < champs.size() ? platform::strToIntDef(champs[i], 0) : 0;
-  };
-  return {arrondi(double(objet.x()) + champ(0)), arrondi(double(objet.y()) + champ(1)), champ(2),
-          champ(3)};
+  // Read in place: every tick tests every object of the hero's plane.
+  int champs[4] = {0, 0, 0, 0};
+  std::string_view reste = objet.hint;
+  for (int& champ : champs) {
+    const std::size_t fin = reste.find(':');
+    champ = platform::strToIntDef(reste.substr(0, fin), 0);
+    if (fin == std::string_view::npos) break;
+    reste.remove_prefix(fin + 1);
+  }
+  return {arrondi(double(objet.x()) + champs[0]), arrondi(double(objet.y()) + champs[1]), champs[2],
+          champs[3]};
 }
 
 }  // namespace

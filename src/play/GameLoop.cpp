@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Main.h"
 #include "platform/core/DateTime.h"
@@ -37,18 +38,42 @@ platform::Animation* animationDeLImage(platform::Object* enfant) {
 // ---------------------------------------------------------------------------------------------
 // Free routines over a container's object animations
 
+namespace {
+
+// Starts the animation of an object in [xMin, xMax] that is stopped, stops one out of there
+// that runs.
+void accorderAnimation(platform::Object* enfant, platform::Animation& animation, float xMin,
+                       float xMax) {
+  const float x = enfant->as<platform::Image>()->x();
+  if (xMin <= x && x <= xMax) {
+    if (!animation.running()) animation.start();
+  } else if (animation.running()) {
+    animation.stopAtCurrent();
+  }
+}
+
+}  // namespace
+
 void activerAnimations(platform::Object* conteneur, float xMin, float xMax) {
-  // A stopped animation runs its finish event, which may move or free objects.
-  for (const platform::Ref<platform::Object>& ref : conteneur->snapshotChildren()) {
+  // Objects whose animations have no finish event are walked in place; from the first one that
+  // has one, the rest of the list is walked through handles, as that event may move or free
+  // objects.
+  const std::vector<platform::Object*>& enfants = conteneur->children();
+  std::size_t i = 0;
+  for (; i < enfants.size(); ++i) {
+    platform::Animation* animation = animationDeLImage(enfants[i]);
+    if (animation == nullptr) continue;
+    if (animation->onFinish) break;
+    accorderAnimation(enfants[i], *animation, xMin, xMax);
+  }
+  if (i == enfants.size()) return;
+  const std::vector<platform::Ref<platform::Object>> reste(enfants.begin() + long(i),
+                                                           enfants.end());
+  for (const platform::Ref<platform::Object>& ref : reste) {
     platform::Object* enfant = ref.get();
     if (enfant == nullptr) continue;
-    platform::Animation* animation = animationDeLImage(enfant);
-    if (animation == nullptr) continue;
-    const float x = enfant->as<platform::Image>()->x();
-    if (xMin <= x && x <= xMax) {
-      if (!animation->running()) animation->start();
-    } else if (animation->running()) {
-      animation->stopAtCurrent();
+    if (platform::Animation* animation = animationDeLImage(enfant)) {
+      accorderAnimation(enfant, *animation, xMin, xMax);
     }
   }
 }

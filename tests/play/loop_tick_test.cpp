@@ -179,6 +179,32 @@ TEST_F(PlayTest, OnlyTheObjectsWithinOneAndAHalfScreensOfTheHeroAnimate) {
   EXPECT_TRUE(auBord->running());
 }
 
+// A stopped animation's finish event may free objects the walk has yet to reach: they are
+// skipped, and every object after them is still started or stopped.
+TEST_F(PlayTest, AFinishEventMayFreeObjectsNotYetStartedOrStopped) {
+  demarrer(niveauPlat());
+  const float pos = float(f->getPositionJoueur().X);
+  const float loin = pos + 10 * f->layZoneJeu->width();
+  auto* proche = imageAnimee(f->recBonus, pos);
+  auto* arretee = imageAnimee(f->recBonus, loin);
+  auto* liberee = imageAnimee(f->recBonus, pos);
+  auto* suivante = imageAnimee(f->recBonus, pos);
+  auto* aArreter = imageAnimee(f->recBonus, loin);
+  arretee->start();
+  aArreter->start();
+  platform::Object* cible = liberee->parent();
+  arretee->onFinish = [&](platform::Object*) {
+    if (cible != nullptr) cible->destroy();
+    cible = nullptr;
+  };
+  f->gererAnimations();
+  EXPECT_TRUE(proche->running());
+  EXPECT_FALSE(arretee->running());
+  EXPECT_EQ(cible, nullptr);
+  EXPECT_TRUE(suivante->running());
+  EXPECT_FALSE(aArreter->running());
+}
+
 TEST_F(PlayTest, TheFramesPerSecondCountTheRepaintsOfAVisiblePlayArea) {
   f->showFPS = true;
   demarrer(niveauPlat());

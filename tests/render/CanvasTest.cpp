@@ -95,3 +95,33 @@ TEST(CanvasTest, AHandlerMayFreeItsOwnChildrenWhileDrawn) {
   };
   EXPECT_TRUE(near(scene.shot("canvas_free").pixel(20, 20), kBlack));
 }
+
+// A handler deep in the tree frees a control its ancestors have yet to draw: the walks in
+// progress skip it and go on with the rest, which is still drawn.
+TEST(CanvasTest, AHandlerMayFreeControlsItsAncestorsHaveYetToDraw) {
+  Scene scene(40, 40);
+  auto* layer = make<Layout>(&scene.form);
+  layer->setSize(40, 40);
+  auto* painter = make<Layout>(layer);
+  painter->setSize(10, 10);
+  auto* doomed = make<Rectangle>(layer);
+  doomed->setSize(40, 20);
+  doomed->fill.color = kRed;
+  auto* kept = make<Rectangle>(&scene.form);
+  kept->setPosition(0, 20);
+  kept->setSize(40, 20);
+  kept->fill.color = kWhite;
+  painter->onPaint = [&](Object*, Canvas&, const RectF&) {
+    if (doomed != nullptr) {
+      doomed->destroy();
+      doomed = nullptr;
+    }
+  };
+  SoftwareTarget target(40, 40);
+  EXPECT_TRUE(near(target.draw(scene.form, 20, 10), kBlack)) << "the freed one is not drawn";
+  EXPECT_EQ(doomed, nullptr);
+  const auto* rows = static_cast<const std::uint8_t*>(target.surface->pixels);
+  const AlphaColor below =
+      reinterpret_cast<const std::uint32_t*>(rows + 30 * target.surface->pitch)[20];
+  EXPECT_TRUE(near(below, kWhite)) << "what follows it is, in the same frame";
+}

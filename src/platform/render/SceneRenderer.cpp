@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/render/RenderCanvas.h"
 
@@ -122,6 +123,44 @@ bool SceneRenderer::isOutOfView(const Control& control, const Matrix& matrix) co
                       });
 }
 
+class SceneRenderer::ChildWalk {
+ public:
+  ChildWalk(SceneRenderer& renderer, const Control& control)
+      : renderer_(renderer), list_(control.children()) {
+    renderer_.walks_.push_back(this);
+  }
+  ~ChildWalk() { renderer_.walks_.pop_back(); }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+
+  // The next child still there, or nullptr at the end.
+  Object* next() {
+    if (!held_) return next_ < list_.size() ? list_[next_++] : nullptr;
+    while (next_ < rest_.size()) {
+      if (Object* object = rest_[next_++].get()) return object;
+    }
+    return nullptr;
+  }
+  // Keeps handles to the children not walked yet; the list itself may change from now on.
+  void hold() {
+    if (held_) return;
+    rest_.assign(list_.begin() + static_cast<std::ptrdiff_t>(next_), list_.end());
+    next_ = 0;
+    held_ = true;
+  }
+
+ private:
+  SceneRenderer& renderer_;
+  const std::vector<Object*>& list_;
+  std::size_t next_ = 0;
+  bool held_ = false;
+  std::vector<Ref<Object>> rest_;
+};
+
+void SceneRenderer::holdWalks() {
+  for (ChildWalk* walk : walks_) walk->hold();
+}
+
 void SceneRenderer::drawContent(Control& control, const DrawState& state,
                                 const ActiveEffects& effects) {
   const Ref<Control> alive(&control);
@@ -135,11 +174,9 @@ void SceneRenderer::drawContent(Control& control, const DrawState& state,
     drawLook(control, state, effects);
   }
   runPaintHandler(control, state);
-  // A paint handler may free or move controls: walk handles, skip what is gone.
   if (!alive) return;
-  for (const Ref<Object>& child : control.snapshotChildren()) {
-    Object* object = child.get();
-    if (object == nullptr) continue;
+  ChildWalk walk(*this, control);
+  while (Object* object = walk.next()) {
     if (object->isControl()) drawControl(static_cast<Control&>(*object), state, false);
   }
 }
@@ -160,6 +197,7 @@ void SceneRenderer::drawLook(Control& control, const DrawState& state,
 
 void SceneRenderer::runPaintHandler(Control& control, const DrawState& state) {
   if (!control.onPaint) return;
+  holdWalks();
   RenderCanvas canvas(*this, state);
   const auto paint = [&] { control.onPaint(&control, canvas, control.boundsRect()); };
   if (paintGuard_) {

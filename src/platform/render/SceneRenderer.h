@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Types.h"
@@ -136,6 +137,11 @@ class SceneRenderer {
   // The control's own look with its glows.
   void drawLook(Control& control, const DrawState& state, const ActiveEffects& effects);
   void runPaintHandler(Control& control, const DrawState& state);
+  // The children of a control being drawn, read in place (a level's layer holds thousands): a
+  // paint handler may free or move controls, so before one runs, every walk in progress keeps
+  // handles to the rest of its list and skips what is gone.
+  class ChildWalk;
+  void holdWalks();
 
   // Own look of each kind of control (DrawControls.cpp).
   void drawOwn(Control& control, const DrawState& state);
@@ -194,9 +200,10 @@ class SceneRenderer {
   bool software_;  // copies scale pixel by pixel: pieces are kept at their output size
   TextureCache textures_;
   PaintGuard paintGuard_;
-  Control* cover_ = nullptr;      // this frame's cover
-  std::vector<SDL_Rect> border_;  // the output it leaves uncovered
-  bool beneathCover_ = false;     // the cover is still to come: looks show only in the border
+  Control* cover_ = nullptr;       // this frame's cover
+  std::vector<SDL_Rect> border_;   // the output it leaves uncovered
+  bool beneathCover_ = false;      // the cover is still to come: looks show only in the border
+  std::vector<ChildWalk*> walks_;  // innermost last
   bool pixelating_ = false;
   SDL_Texture* pixelateFull_ = nullptr;
   SDL_Texture* pixelateSmall_ = nullptr;

@@ -64,6 +64,7 @@ class Animation : public Object {
   Event<void(Object*)> onFinish;
 
   void park() override;
+  bool isAnimation() const override { return true; }
 
   // Every animation that exists, for the manager (in creation order).
   static const std::vector<Animation*>& all();

@@ -7,11 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
 
 class Object;
+class Control;
+class Image;
+class Animation;
 
 // A weak handle to an object that may be freed while the handle is kept (the struck enemy, the
 // barrel thrower). get() gives nullptr once the object is gone.
@@ -74,13 +78,23 @@ class Object {
   float tagFloat = 0;
   std::string tagString;
 
+  // The object as a T, or nullptr. The kinds that the loops over every object of a scene test
+  // in every frame and tick are told by a virtual call, not a type test.
   template <class T>
   T* as() {
-    return dynamic_cast<T*>(this);
+    if constexpr (std::is_same_v<T, Control>) {
+      return isControl() ? static_cast<T*>(this) : nullptr;
+    } else if constexpr (std::is_same_v<T, Image>) {
+      return isImage() ? static_cast<T*>(this) : nullptr;
+    } else if constexpr (std::is_same_v<T, Animation>) {
+      return isAnimation() ? static_cast<T*>(this) : nullptr;
+    } else {
+      return dynamic_cast<T*>(this);
+    }
   }
   template <class T>
   const T* as() const {
-    return dynamic_cast<const T*>(this);
+    return const_cast<Object*>(this)->as<T>();
   }
 
   // Named float properties for animations. `path` is matched without regard to ASCII case
@@ -95,6 +109,8 @@ class Object {
   // Kind tests without a type test, for loops over every object of a scene in every frame.
   virtual bool isControl() const { return false; }
   virtual bool isEffect() const { return false; }
+  virtual bool isImage() const { return false; }
+  virtual bool isAnimation() const { return false; }
 
  protected:
   // Hooks for subclasses: a child was added or removed (re-alignment, caches).

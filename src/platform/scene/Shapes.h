@@ -28,6 +28,7 @@ class Image : public Control {
   const Bitmap& bitmap() const { return bitmap_; }
   void setBitmap(const Bitmap& bitmap) { bitmap_ = bitmap; }
   ImageWrapMode wrapMode = ImageWrapMode::Fit;
+  bool isImage() const override { return true; }
 
  private:
   Bitmap bitmap_;
