@@ -25,6 +25,7 @@ void enregistrerEcrans() {
   auto& classes = platform::UiClassRegistry::instance();
   classes.registerFrameClass<TGameIntro>("TGameIntro");
   classes.registerFrameClass<TGameMenu>("TGameMenu");
+  classes.registerFrameClass<TfStore>("TfStore");
 }
 
 // The handlers of the front end: the window's life, the stage switch, the menu's buttons and
@@ -57,6 +58,22 @@ void enregistrerGestionnairesAccueil(platform::UiBinder& b) {
   b.handler("imgSoundClick", &TfMain::imgSoundClick);
   b.handler("imgJoypadClick", &TfMain::imgJoypadClick);
   b.handler("imgFPSClick", &TfMain::imgFPSClick);
+}
+
+// The store's handlers: the ten articles, Buy and Exit.
+void enregistrerGestionnairesMagasin(platform::UiBinder& b) {
+  b.handler("frmStorelayArticle1Click", &TfMain::frmStorelayArticle1Click);
+  b.handler("frmStorelayArticle2Click", &TfMain::frmStorelayArticle2Click);
+  b.handler("frmStorelayArticle3Click", &TfMain::frmStorelayArticle3Click);
+  b.handler("frmStorelayArticle4Click", &TfMain::frmStorelayArticle4Click);
+  b.handler("frmStorelayArticle5Click", &TfMain::frmStorelayArticle5Click);
+  b.handler("frmStorelayArticle6Click", &TfMain::frmStorelayArticle6Click);
+  b.handler("frmStorelayArticle7Click", &TfMain::frmStorelayArticle7Click);
+  b.handler("frmStorelayArticle8Click", &TfMain::frmStorelayArticle8Click);
+  b.handler("frmStorelayArticle9Click", &TfMain::frmStorelayArticle9Click);
+  b.handler("frmStorelayArticle10Click", &TfMain::frmStorelayArticle10Click);
+  b.handler("frmStorebtnBuyClick", &TfMain::frmStorebtnBuyClick);
+  b.handler("frmStorebtnForgeBackClick", &TfMain::frmStorebtnForgeBackClick);
 }
 
 // The window's handlers, under the names its screen definition binds them by.
@@ -262,9 +279,11 @@ TfMain::TfMain() : platform::Form(nullptr) {
   platform::UiBinder b(*this);
   enregistrerGestionnaires(b);
   enregistrerGestionnairesAccueil(b);
+  enregistrerGestionnairesMagasin(b);
   b.load("fmain");
   b.field(frmGameIntro, "frmGameIntro");
   b.field(frmGameMenu, "frmGameMenu");
+  b.field(frmStore, "frmStore");
   lierZoneJeu(*this, b);
   lierHUD(*this, b);
   lierCommandesEtPanneaux(*this, b);

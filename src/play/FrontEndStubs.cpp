@@ -4,9 +4,6 @@
 
 // The save file.
 void TfMain::sauvegarderPartie(const std::string& /*nom*/, bool /*demo*/) {}
-// The store screen.
-void TfMain::afficherMagasin(const std::string& /*titre*/, const std::string& /*message*/,
-                             const std::string& /*vousAvez*/) {}
 // The pause menu's gamepad navigation.
 void TfMain::naviguerMenuPause(const std::string& /*direction*/) {}
 // The menu's gamepad highlight: with the keyboard only, it stays off, parked on the main buttons.

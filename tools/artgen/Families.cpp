@@ -8,7 +8,7 @@ const std::vector<FamilyEntry>& families() {
       {"items", itemPictures},        {"forest", forestPictures},  {"hud", hudPictures},
       {"village", villagePictures},   {"jungle", junglePictures},  {"cave", cavePictures},
       {"castle", castlePictures},     {"desert", desertPictures},  {"mountain", mountainPictures},
-      {"frontend", frontEndPictures},
+      {"frontend", frontEndPictures}, {"store", storePictures},
   };
   return kFamilies;
 }

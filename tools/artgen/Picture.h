@@ -35,6 +35,7 @@ Family cavePictures();
 Family castlePictures();
 Family desertPictures();
 Family mountainPictures();
+Family storePictures();
 
 // The village's console, drawn at any size from one design (in the level, as the bonus
 // stage's prize, on the map and in the story).
