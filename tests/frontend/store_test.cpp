@@ -295,4 +295,20 @@ TEST_F(Store, TheStoreGrowsCentredInTheWindowAndExitResumesPlay) {
   EXPECT_FALSE(f->enPause);
 }
 
+// Escape is not held back by the store: it toggles the pause under it, and Exit's own toggle
+// then pauses play again, until the next Escape.
+TEST_F(Store, EscapeUnderTheOpenStoreTogglesThePauseAndExitTogglesItBack) {
+  f->layZoneJeu->setVisible(true);
+  f->ouvrirMagasin("store:Black-smith:Good steel");
+  EXPECT_TRUE(magasin->visible());
+  EXPECT_TRUE(f->enPause);
+  EXPECT_EQ(magasin->lblMessage->text(), "Good steel");
+  app->keyDown(platform::vk::Escape, 0, 0);
+  app->keyUp(platform::vk::Escape, 0, 0);
+  EXPECT_FALSE(f->enPause) << "play runs under the store";
+  f->frmStorebtnForgeBackClick(magasin->btnForgeBack);
+  EXPECT_FALSE(magasin->visible());
+  EXPECT_TRUE(f->enPause) << "Exit toggles the pause back on";
+}
+
 }  // namespace
