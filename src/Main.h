@@ -14,6 +14,7 @@
 #include "frontend/GameMenu.h"
 #include "frontend/HighScores.h"
 #include "frontend/SaveFormat.h"
+#include "frontend/Store.h"
 #include "frontend/WorldMap.h"
 #include "levels/Containers.h"
 #include "levels/LevelTypes.h"
@@ -239,6 +240,33 @@ class TfMain : public platform::Form {
   void imgSoundClick(platform::Object* Sender);
   void imgJoypadClick(platform::Object* Sender);
   void imgFPSClick(platform::Object* Sender);
+
+  // ---------------------------------------------------------------------------------------------
+  // Store (frontend/StorePurchases.cpp).
+
+  // Opens the store over the paused game with its title, welcome text and the player's wealth
+  // line: the greys of what is owned lifted, the frame centred, grown and brought to the front.
+  void afficherMagasin(const std::string& titre, const std::string& message,
+                       const std::string& vousAvez);
+  void frmStorelayArticle1Click(platform::Object* Sender);
+  void frmStorelayArticle2Click(platform::Object* Sender);
+  void frmStorelayArticle3Click(platform::Object* Sender);
+  void frmStorelayArticle4Click(platform::Object* Sender);
+  void frmStorelayArticle5Click(platform::Object* Sender);
+  void frmStorelayArticle6Click(platform::Object* Sender);
+  void frmStorelayArticle7Click(platform::Object* Sender);
+  void frmStorelayArticle8Click(platform::Object* Sender);
+  void frmStorelayArticle9Click(platform::Object* Sender);
+  void frmStorelayArticle10Click(platform::Object* Sender);
+  // Fills the confirmation box for the article `cle` and shows it; Buy stays inert when the
+  // diamonds fall short of the price.
+  void selectionnerArticle(const std::string& cle);
+  // Takes the price and applies the pending article's effect.
+  void frmStorebtnBuyClick(platform::Object* Sender);
+  // Closes the store and resumes play.
+  void frmStorebtnForgeBackClick(platform::Object* Sender);
+
+  TfStore* frmStore = nullptr;
 
   // ---------------------------------------------------------------------------------------------
   // Components of the screen definition (owned by the window, never freed before it).
@@ -797,14 +825,17 @@ class TfMain : public platform::Form {
   platform::PixelateEffect* PixelateEffect = nullptr;
   platform::FloatAnimation *aniPixel = nullptr, *aniPixel2 = nullptr, *aniGoto = nullptr;
 
-  // Fields and routines of the front end that play uses; the routines have the least body until
-  // the front end is built (play/FrontEndStubs.cpp).
+  // Fields and routines of the front end that play uses.
   std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
   std::string playerName;      // the current game's player; empty before a game is started
   bool isDemo = true;          // the edition flag: this build is the demo, and nothing clears it
   // Shows the store with its title, welcome text and the player's wealth line.
   void afficherMagasin(const std::string& titre, const std::string& message,
                        const std::string& vousAvez);
+  void sauvegarderPartie(const std::string& nom, bool demo);
+  // Moves the gamepad highlight to a focus code; with the keyboard only, it stays off.
+  void initialiserSelectionMenu(int code);
+  void naviguerMenuPause(const std::string& direction);
 
   // ----- Play: bonus stage (play/BonusStage.cpp) -----
 
@@ -859,6 +890,10 @@ class TfMain : public platform::Form {
   void placerCoucheMeteo();
 
  private:
+  // The effect of the article `cle` on the hero, the energy bar and the counters
+  // (frontend/StorePurchases.cpp).
+  void appliquerAchat(const std::string& cle);
+
   // Steps of the stage switch, one per stage built so far (frontend/StageSwitch.cpp).
   void afficherIntro();
   void afficherMenu();

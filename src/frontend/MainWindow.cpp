@@ -28,6 +28,7 @@ void enregistrerEcrans() {
   classes.registerFrameClass<TfMap>("TfMap");
   classes.registerFrameClass<TGameHistory>("TGameHistory");
   classes.registerFrameClass<TGameHowToPlay>("TGameHowToPlay");
+  classes.registerFrameClass<TfStore>("TfStore");
 }
 
 // The handlers of the front end: the window's life, the stage switch, the menu's buttons and
@@ -84,6 +85,20 @@ void enregistrerGestionnairesManette(platform::UiBinder& b) {
   b.handler("GamepadDirectionPadChange", &TfMain::GamepadDirectionPadChange);
   b.handler("GamepadLost", &TfMain::GamepadLost);
   b.handler("frmGameMenubtnJoypadTouchesClick", &TfMain::frmGameMenubtnJoypadTouchesClick);
+// The store's handlers: the ten articles, Buy and Exit.
+void enregistrerGestionnairesMagasin(platform::UiBinder& b) {
+  b.handler("frmStorelayArticle1Click", &TfMain::frmStorelayArticle1Click);
+  b.handler("frmStorelayArticle2Click", &TfMain::frmStorelayArticle2Click);
+  b.handler("frmStorelayArticle3Click", &TfMain::frmStorelayArticle3Click);
+  b.handler("frmStorelayArticle4Click", &TfMain::frmStorelayArticle4Click);
+  b.handler("frmStorelayArticle5Click", &TfMain::frmStorelayArticle5Click);
+  b.handler("frmStorelayArticle6Click", &TfMain::frmStorelayArticle6Click);
+  b.handler("frmStorelayArticle7Click", &TfMain::frmStorelayArticle7Click);
+  b.handler("frmStorelayArticle8Click", &TfMain::frmStorelayArticle8Click);
+  b.handler("frmStorelayArticle9Click", &TfMain::frmStorelayArticle9Click);
+  b.handler("frmStorelayArticle10Click", &TfMain::frmStorelayArticle10Click);
+  b.handler("frmStorebtnBuyClick", &TfMain::frmStorebtnBuyClick);
+  b.handler("frmStorebtnForgeBackClick", &TfMain::frmStorebtnForgeBackClick);
 }
 
 // The window's handlers, under the names its screen definition binds them by.
@@ -297,6 +312,11 @@ TfMain::TfMain() : platform::Form(nullptr) {
   b.field(frmMap, "frmMap");
   b.field(frmGameHistory, "frmGameHistory");
   b.field(frmGameHowToPlay, "frmGameHowToPlay");
+  enregistrerGestionnairesMagasin(b);
+  b.load("fmain");
+  b.field(frmGameIntro, "frmGameIntro");
+  b.field(frmGameMenu, "frmGameMenu");
+  b.field(frmStore, "frmStore");
   lierZoneJeu(*this, b);
   lierHUD(*this, b);
   lierCommandesEtPanneaux(*this, b);

@@ -39,6 +39,7 @@ TEST_F(FrontEnd, EveryHandlerOfTheScreensIsBoundAndEveryNameResolves) {
   EXPECT_TRUE(f->rapportLiaisons.ok()) << f->rapportLiaisons.text();
   EXPECT_TRUE(f->frmGameIntro->rapportLiaisons.ok()) << f->frmGameIntro->rapportLiaisons.text();
   EXPECT_TRUE(f->frmGameMenu->rapportLiaisons.ok()) << f->frmGameMenu->rapportLiaisons.text();
+  EXPECT_TRUE(f->frmStore->rapportLiaisons.ok()) << f->frmStore->rapportLiaisons.text();
   for (const auto& lien : liens::gestionnaires()) {
     EXPECT_NE(std::string(lien.gestionnaire), "") << "every link handler is named";
   }

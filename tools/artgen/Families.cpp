@@ -9,6 +9,7 @@ const std::vector<FamilyEntry>& families() {
       {"village", villagePictures},   {"jungle", junglePictures},  {"cave", cavePictures},
       {"castle", castlePictures},     {"desert", desertPictures},  {"mountain", mountainPictures},
       {"frontend", frontEndPictures}, {"map", worldMapPictures},   {"story", storyPictures},
+      {"store", storePictures},
   };
   return kFamilies;
 }

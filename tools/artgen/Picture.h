@@ -37,6 +37,7 @@ Family desertPictures();
 Family mountainPictures();
 Family worldMapPictures();
 Family storyPictures();
+Family storePictures();
 
 // The village's console, drawn at any size from one design (in the level, as the bonus
 // stage's prize, on the map and in the story).
