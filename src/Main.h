@@ -825,17 +825,10 @@ class TfMain : public platform::Form {
   platform::PixelateEffect* PixelateEffect = nullptr;
   platform::FloatAnimation *aniPixel = nullptr, *aniPixel2 = nullptr, *aniGoto = nullptr;
 
-  // Fields and routines of the front end that play uses.
+  // Fields of the front end that play uses.
   std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
   std::string playerName;      // the current game's player; empty before a game is started
   bool isDemo = true;          // the edition flag: this build is the demo, and nothing clears it
-  // Shows the store with its title, welcome text and the player's wealth line.
-  void afficherMagasin(const std::string& titre, const std::string& message,
-                       const std::string& vousAvez);
-  void sauvegarderPartie(const std::string& nom, bool demo);
-  // Moves the gamepad highlight to a focus code; with the keyboard only, it stays off.
-  void initialiserSelectionMenu(int code);
-  void naviguerMenuPause(const std::string& direction);
 
   // ----- Play: bonus stage (play/BonusStage.cpp) -----
 

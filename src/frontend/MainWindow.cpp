@@ -85,6 +85,8 @@ void enregistrerGestionnairesManette(platform::UiBinder& b) {
   b.handler("GamepadDirectionPadChange", &TfMain::GamepadDirectionPadChange);
   b.handler("GamepadLost", &TfMain::GamepadLost);
   b.handler("frmGameMenubtnJoypadTouchesClick", &TfMain::frmGameMenubtnJoypadTouchesClick);
+}
+
 // The store's handlers: the ten articles, Buy and Exit.
 void enregistrerGestionnairesMagasin(platform::UiBinder& b) {
   b.handler("frmStorelayArticle1Click", &TfMain::frmStorelayArticle1Click);
