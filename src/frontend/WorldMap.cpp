@@ -1,5 +1,7 @@
 #include "frontend/WorldMap.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "levels/Images.h"
@@ -181,7 +183,9 @@ void TfMap::aniTranistionImgDemoFinish(Object* /*Sender*/) {
   iImg = (iImg + 1) % static_cast<int>(kDiaporama.size());
   DissolveTransitionEffect->progress = 0;
   chargerBitmap(DissolveTransitionEffect->target, kDiaporama[iImg], true);
-  DissolveTransitionEffect->randomSeed = static_cast<float>(platform::random01());
+  // In [0, 1) as a float too: a double just below 1 would round up to 1.
+  DissolveTransitionEffect->randomSeed =
+      std::min(static_cast<float>(platform::random01()), std::nextafter(1.0f, 0.0f));
   aniTranistionImgDemo->start();
 }
 

@@ -75,6 +75,30 @@ TEST(ArtPictures, PicturesTheCodeNamesHaveTheirSizes) {
   }
 }
 
+// The map stretches its painting over the window and places each world at its design size; the
+// slideshow's pictures are 1.8 times as wide as high.
+TEST(ArtPictures, TheWorldMapsPicturesHaveTheirDesignSizes) {
+  struct Expected {
+    const char* name;
+    int width, height;
+  };
+  const Expected table[] = {
+      {"carte", 1920, 1080},          {"carteforet", 297, 289},   {"cartegrotte", 145, 129},
+      {"cartevillage", 369, 256},     {"cartejungle", 233, 249},  {"cartemontagnes", 249, 193},
+      {"cartedesert", 193, 168},      {"cartechateau", 161, 144}, {"cadenas", 129, 113},
+      {"flecheretour", 76, 76},       {"tarvikjungle", 432, 240}, {"tarvikcaverne", 432, 240},
+      {"tarvikbrouillard", 432, 240}, {"tarvikneige", 432, 240},  {"tarvikcaverne2", 432, 240},
+  };
+  const artgen::Family map = artgen::worldMapPictures();
+  for (const Expected& e : table) {
+    auto it = std::find_if(map.begin(), map.end(),
+                           [&](const artgen::Picture& p) { return p.name == e.name; });
+    ASSERT_NE(it, map.end()) << e.name;
+    EXPECT_EQ(it->image.width(), e.width) << e.name;
+    EXPECT_EQ(it->image.height(), e.height) << e.name;
+  }
+}
+
 TEST(ArtPictures, TwoRunsWriteIdenticalBytes) {
   const artgen::Family first = everything();
   const artgen::Family second = everything();

@@ -1,7 +1,7 @@
 // The world map's pictures: the painted map (one island, each world's ground around a clearing
 // left free for the world's picture, trails between the worlds), the seven world pictures at
 // the sizes the map gives them, the padlock of a closed world, the back arrow, and the demo
-// panel's slideshow, painted from the worlds' own parallax layers.
+// panel's slideshow, views of the worlds the demo edition cannot reach.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -125,16 +125,68 @@ bool nearASpot(float x, float y, float margin) {
   });
 }
 
+// The field, the ground colour and the grain are smooth: they are worked out on a grid of
+// blocks and spread over the pixels, which keeps the painting quick to draw.
+constexpr int kBlock = 4;
+constexpr int kGridWidth = kMapWidth / kBlock + 2;
+constexpr int kGridHeight = kMapHeight / kBlock + 2;
+
+struct Grid {
+  std::vector<float> field, grain;
+  std::vector<Rgba> ground;
+  float at(const std::vector<float>& values, int x, int y) const {
+    const float gx = static_cast<float>(x) / kBlock, gy = static_cast<float>(y) / kBlock;
+    const int ix = static_cast<int>(gx), iy = static_cast<int>(gy);
+    const float tx = gx - static_cast<float>(ix), ty = gy - static_cast<float>(iy);
+    const auto v = [&](int cx, int cy) {
+      return values[static_cast<std::size_t>(cy) * kGridWidth + cx];
+    };
+    return (v(ix, iy) * (1 - tx) + v(ix + 1, iy) * tx) * (1 - ty) +
+           (v(ix, iy + 1) * (1 - tx) + v(ix + 1, iy + 1) * tx) * ty;
+  }
+};
+
+Grid makeGrid() {
+  const art::PeriodicNoise coast(71, kMapWidth, kMapHeight, 160);
+  const art::PeriodicNoise grain(72, kMapWidth, kMapHeight, 48);
+  Grid g;
+  const auto cells = static_cast<std::size_t>(kGridWidth) * kGridHeight;
+  g.field.resize(cells);
+  g.grain.resize(cells);
+  g.ground.resize(cells);
+  for (int y = 0; y < kGridHeight; ++y)
+    for (int x = 0; x < kGridWidth; ++x) {
+      const auto fx = static_cast<float>(x * kBlock), fy = static_cast<float>(y * kBlock);
+      const std::size_t i = static_cast<std::size_t>(y) * kGridWidth + x;
+      g.field[i] = landField(coast, fx, fy);
+      g.grain[i] = grain.fractal(fx, fy, 3);
+      g.ground[i] = groundAt(fx, fy);
+    }
+  return g;
+}
+
+// A lighter clearing under each world, fading out toward a thin darker rim.
+Rgba clearing(Rgba colour, float x, float y) {
+  for (const Spot& s : kSpots) {
+    if (x < s.x - s.w * 0.1f || x > s.x + s.w * 1.1f || y < s.y - s.h * 0.1f ||
+        y > s.y + s.h * 1.1f)
+      continue;
+    const Vec2 d = Vec2{x, y} - s.centre();
+    const float e = std::sqrt((d.x * d.x) / (s.w * s.w * 0.3f) + (d.y * d.y) / (s.h * s.h * 0.3f));
+    if (e < 1) colour = art::mix(colour, scaleColour(s.ground, 1.2f), 0.45f * (1 - e * e));
+    if (e >= 0.97f && e < 1.03f) colour = scaleColour(colour, 0.78f);
+  }
+  return colour;
+}
+
 // Sea, coast, land with each world's ground, and the light clearing under each world.
 void paintLand(Canvas& c, std::vector<float>& field) {
-  const art::PeriodicNoise coast(71, kMapWidth, kMapHeight, 160);
-  const art::PeriodicNoise grain(72, kMapWidth, kMapHeight, 24);
+  const Grid g = makeGrid();
   for (int y = 0; y < kMapHeight; ++y)
     for (int x = 0; x < kMapWidth; ++x) {
-      const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-      const float f = landField(coast, fx, fy);
+      const float f = g.at(g.field, x, y);
       field[static_cast<std::size_t>(y) * kMapWidth + x] = f;
-      const float n = grain.fractal(fx, fy, 3);
+      const float n = g.at(g.grain, x, y) + (art::hashUnit(76, x, y) - 0.5f) * 0.12f;
       Rgba colour;
       if (f < 0) {
         const float depth = smoothstep(0, 120, -f);
@@ -144,15 +196,10 @@ void paintLand(Canvas& c, std::vector<float>& field) {
       } else if (f < 14) {
         colour = scaleColour(kSand.base, 0.9f + 0.2f * n);
       } else {
-        colour = scaleColour(groundAt(fx, fy), 0.82f + 0.3f * n);
-        // A lighter clearing under each world, fading out toward a thin darker rim.
-        for (const Spot& s : kSpots) {
-          const Vec2 d = Vec2{fx, fy} - s.centre();
-          const float e =
-              std::sqrt((d.x * d.x) / (s.w * s.w * 0.3f) + (d.y * d.y) / (s.h * s.h * 0.3f));
-          if (e < 1) colour = art::mix(colour, scaleColour(s.ground, 1.2f), 0.45f * (1 - e * e));
-          if (e >= 0.97f && e < 1.03f) colour = scaleColour(colour, 0.78f);
-        }
+        const Rgba ground =
+            g.ground[static_cast<std::size_t>(y / kBlock) * kGridWidth + x / kBlock];
+        colour = clearing(scaleColour(ground, 0.82f + 0.3f * n), static_cast<float>(x),
+                          static_cast<float>(y));
       }
       c.set(x, y, colour);
     }
@@ -490,79 +537,134 @@ Canvas backArrow() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The slideshow: views of the worlds, 1.8 times as wide as high, from their parallax layers.
+// The slideshow: views of the worlds the demo cannot reach, 1.8 times as wide as high, each a
+// sky and a few ridges of its scenery.
 
 constexpr int kSlideWidth = 432;
 constexpr int kSlideHeight = 240;
 
-const Canvas* findPicture(const Family& family, const std::string& name) {
-  for (const Picture& p : family)
-    if (p.name == name) return &p.image;
-  return nullptr;
+// A vertical blend from `top` to `bottom` over the whole slide.
+Canvas skySlide(Rgba top, Rgba bottom) {
+  Canvas c(kSlideWidth, kSlideHeight);
+  for (int y = 0; y < kSlideHeight; ++y) {
+    const Rgba row = art::mix(top, bottom, static_cast<float>(y) / (kSlideHeight - 1));
+    for (int x = 0; x < kSlideWidth; ++x) c.set(x, y, row);
+  }
+  return c;
 }
 
-// Draws a layer scaled to the slide's height, from `offset` of its width, blended over c.
-void drawLayer(Canvas& c, const Canvas* layer, float offset) {
-  if (layer == nullptr || layer->height() == 0) return;
-  const float scale = static_cast<float>(layer->height()) / static_cast<float>(c.height());
-  const int start = static_cast<int>(offset * static_cast<float>(layer->width()));
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) {
-      const int sx = (start + static_cast<int>(static_cast<float>(x) * scale)) % layer->width();
-      const int sy = std::min(static_cast<int>(static_cast<float>(y) * scale), layer->height() - 1);
-      c.blend(x, y, layer->at(sx, sy));
+// A ridge of scenery: below a wavering line at `level` (a share of the height) the slide takes
+// the ramp's base tone, its edge the light tone. `jagged` sharpens the line into peaks; `fromTop`
+// hangs the ridge from the top instead (a cave's ceiling).
+struct Ridge {
+  float level, amplitude;
+  int cell;
+  float jagged;
+  bool fromTop;
+};
+
+void paintRidge(Canvas& c, const Ramp& ramp, Ridge r, std::uint32_t seed) {
+  const art::PeriodicNoise noise(seed, kSlideWidth, kSlideWidth, r.cell);
+  for (int x = 0; x < kSlideWidth; ++x) {
+    const auto fx = static_cast<float>(x);
+    const float smooth = noise.fractal(fx, 0, 3) - 0.5f;
+    const float peak = 1 - std::abs(std::fmod(fx / static_cast<float>(r.cell), 2.0f) - 1);
+    // Each peak as high as the noise under it, so that no two are alike.
+    const float tall = 0.3f + 1.4f * noise.at(std::floor(fx / (2.0f * r.cell)) * 2.0f * r.cell, 0);
+    const float height =
+        r.level * kSlideHeight +
+        r.amplitude * kSlideHeight * (smooth * (1 - r.jagged) + peak * r.jagged * tall);
+    const int edge = static_cast<int>(r.fromTop ? height : kSlideHeight - height);
+    for (int y = 0; y < kSlideHeight; ++y) {
+      const bool inside = r.fromTop ? y < edge : y > edge;
+      if (!inside) continue;
+      const int depth = r.fromTop ? edge - y : y - edge;
+      c.set(x, y, depth < 3 ? ramp.light : depth > 50 ? ramp.shadow : ramp.base);
     }
-}
-
-// A wash of one colour over the slide, stronger toward the bottom (fog, mist, water).
-void wash(Canvas& c, Rgba colour, float top, float bottom) {
-  for (int y = 0; y < c.height(); ++y) {
-    const float t = static_cast<float>(y) / static_cast<float>(c.height() - 1);
-    const float a = top + (bottom - top) * t;
-    for (int x = 0; x < c.width(); ++x)
-      c.blend(x, y, art::withAlpha(colour, static_cast<std::uint8_t>(255 * a)));
   }
 }
 
-Canvas slide(const Family& family, Rgba sky, const std::vector<std::string>& layers, float offset) {
-  Canvas c(kSlideWidth, kSlideHeight, sky);
-  for (const std::string& name : layers) drawLayer(c, findPicture(family, name), offset);
+// A wash of one colour over the slide, stronger toward the bottom (fog, mist).
+void wash(Canvas& c, Rgba colour, float top, float bottom) {
+  for (int y = 0; y < c.height(); ++y) {
+    const float t = static_cast<float>(y) / static_cast<float>(c.height() - 1);
+    const auto alpha = static_cast<std::uint8_t>(255 * (top + (bottom - top) * t));
+    for (int x = 0; x < c.width(); ++x) c.blend(x, y, art::withAlpha(colour, alpha));
+  }
+}
+
+void sprinkle(Canvas& c, std::uint32_t seed, int count, Rgba colour, int size) {
+  art::Random random(seed);
+  for (int i = 0; i < count; ++i) {
+    const int x = random.between(0, kSlideWidth - size), y = random.between(0, kSlideHeight - size);
+    for (int dy = 0; dy < size; ++dy)
+      for (int dx = 0; dx < size; ++dx) c.blend(x + dx, y + dy, colour);
+  }
+}
+
+Canvas jungleSlide() {
+  Canvas c = skySlide(art::rgb(0x8ad0a0), art::rgb(0x2e6a4a));
+  const Ramp far{art::rgb(0x1a3a2a), art::rgb(0x2a5a3e), art::rgb(0x3a7a52), art::rgb(0x6aa878)};
+  const Ramp near{art::rgb(0x0e2a16), art::rgb(0x1e5a2a), art::rgb(0x2e8a3a), art::rgb(0x6ac25a)};
+  paintRidge(c, far, {0.62f, 0.25f, 36, 0, false}, 81);
+  for (int k = 0; k < 5; ++k) {
+    const int x = 30 + k * 90;
+    shadedRect(c, x, 40, 12 + k % 2 * 6, kSlideHeight - 40, art::palette::wood, {1, 2, false});
+  }
+  paintRidge(c, near, {0.3f, 0.2f, 24, 0, false}, 82);
+  paintRidge(c, near, {0.16f, 0.12f, 18, 0, true}, 83);
+  wash(c, art::rgb(0xdcf4e0), 0.1f, 0.0f);
+  return c;
+}
+
+Canvas caveSlide(bool flooded) {
+  Canvas c = skySlide(art::rgb(0x141822), art::rgb(0x2a2e40));
+  const Ramp rock{art::rgb(0x0e0e16), art::rgb(0x24242e), art::rgb(0x3a3c4a), art::rgb(0x6e7282)};
+  paintRidge(c, art::palette::stone, {0.4f, 0.3f, 30, 0.6f, false}, flooded ? 91 : 84);
+  paintRidge(c, rock, {0.18f, 0.2f, 14, 0.8f, true}, flooded ? 92 : 85);
+  paintRidge(c, rock, {0.16f, 0.15f, 26, 0.5f, false}, flooded ? 93 : 86);
+  art::Random random(flooded ? 94 : 87);
+  for (int i = 0; i < 7; ++i) {
+    const float x = random.range(20, kSlideWidth - 20), y = random.range(120, 200);
+    shadedPolygon(c, {{x, y - 16}, {x + 7, y}, {x, y + 6}, {x - 7, y}}, art::palette::diamond,
+                  {1, 2, false});
+  }
+  if (flooded) {
+    for (int y = kSlideHeight * 3 / 4; y < kSlideHeight; ++y)
+      for (int x = 0; x < kSlideWidth; ++x) {
+        const bool crest = y == kSlideHeight * 3 / 4 && (x / 6) % 2 == 0;
+        c.blend(x, y, crest ? art::rgb(0xd2ecf8, 230) : art::rgb(0x2a8ad8, 140));
+      }
+  }
+  return c;
+}
+
+Canvas fogSlide() {
+  Canvas c = skySlide(art::rgb(0xe8d8b8), art::rgb(0xc8a878));
+  paintRidge(c, art::palette::sandstone, {0.5f, 0.2f, 90, 0, false}, 88);
+  wash(c, art::rgb(0xf0ece4), 0.05f, 0.35f);
+  paintRidge(c, art::palette::lane, {0.32f, 0.18f, 60, 0.3f, false}, 89);
+  wash(c, art::rgb(0xf0ece4), 0.0f, 0.3f);
+  paintRidge(c, art::palette::earth, {0.14f, 0.08f, 40, 0, false}, 90);
+  wash(c, art::rgb(0xf0ece4), 0.15f, 0.1f);
+  return c;
+}
+
+Canvas snowSlide() {
+  Canvas c = skySlide(art::rgb(0x5a8ac4), art::rgb(0xd2ecf8));
+  paintRidge(c, art::palette::cloud, {0.5f, 0.35f, 54, 0.7f, false}, 95);
+  paintRidge(c, art::palette::stone, {0.3f, 0.25f, 34, 0.6f, false}, 96);
+  paintRidge(c, art::palette::cloud, {0.12f, 0.06f, 48, 0, false}, 97);
+  sprinkle(c, 98, 260, art::rgb(0xffffff, 220), 2);
   return c;
 }
 
 void addSlides(Family& f) {
-  const Family jungle = junglePictures();
-  const Family cave = cavePictures();
-  const Family hills = desertPictures();
-  const Family mountain = mountainPictures();
-  f.push_back({"tarvikjungle",
-               slide(jungle, art::rgb(0x3a7a5a),
-                     {"junglebrume", "junglecanopee", "junglelianes", "junglefourres"}, 0.1f),
-               1});
-  f.push_back(
-      {"tarvikcaverne",
-       slide(cave, art::rgb(0x141822), {"grottefond", "grottepiliers", "grotterochers"}, 0.0f), 1});
-  Canvas fog = slide(hills, art::rgb(0xc8b89a), {"hillsciel", "hillsdunes", "hillsrochers"}, 0.2f);
-  wash(fog, art::rgb(0xe8e4dc), 0.15f, 0.55f);
-  f.push_back({"tarvikbrouillard", fog, 1});
-  Canvas snow =
-      slide(mountain, art::rgb(0x8cbce6), {"montagneciel", "montagnepics", "montagnesapins"}, 0.3f);
-  art::Random flakes(75);
-  for (int i = 0; i < 260; ++i) {
-    const int x = flakes.between(0, kSlideWidth - 2), y = flakes.between(0, kSlideHeight - 2);
-    const int size = flakes.between(1, 2);
-    for (int dy = 0; dy < size; ++dy)
-      for (int dx = 0; dx < size; ++dx) snow.blend(x + dx, y + dy, art::rgb(0xffffff, 220));
-  }
-  f.push_back({"tarvikneige", snow, 1});
-  Canvas flooded =
-      slide(cave, art::rgb(0x101c2a), {"grottefond", "grottepiliers", "grotterochers"}, 0.55f);
-  for (int y = kSlideHeight * 3 / 4; y < kSlideHeight; ++y)
-    for (int x = 0; x < kSlideWidth; ++x) {
-      const bool crest = y == kSlideHeight * 3 / 4 && (x / 6) % 2 == 0;
-      flooded.blend(x, y, crest ? art::rgb(0xd2ecf8, 230) : art::rgb(0x2a8ad8, 130));
-    }
-  f.push_back({"tarvikcaverne2", flooded, 1});
+  f.push_back({"tarvikjungle", jungleSlide(), 1});
+  f.push_back({"tarvikcaverne", caveSlide(false), 1});
+  f.push_back({"tarvikbrouillard", fogSlide(), 1});
+  f.push_back({"tarvikneige", snowSlide(), 1});
+  f.push_back({"tarvikcaverne2", caveSlide(true), 1});
 }
 
 }  // namespace

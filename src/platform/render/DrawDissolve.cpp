@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Dissolve.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace platform::render {
@@ -26,12 +25,12 @@ std::uint32_t mixBits(std::uint32_t h) {
   return h;
 }
 
-// The picture's pixel under (x, y) of a width x height stretch; transparent when empty.
-std::uint32_t stretchedPixel(const Bitmap& picture, int x, int y, int width, int height) {
-  if (picture.isEmpty()) return 0;
-  const auto sx = static_cast<int>(static_cast<long long>(x) * picture.width() / width);
-  const auto sy = static_cast<int>(static_cast<long long>(y) * picture.height() / height);
-  return picture.data()[static_cast<std::ptrdiff_t>(sy) * picture.width() + sx];
+// Where each output column (or row) of a stretch over `out` falls in a picture `in` wide.
+std::vector<int> stretchIndex(int in, int out) {
+  std::vector<int> index(static_cast<std::size_t>(out));
+  for (int i = 0; i < out; ++i)
+    index[static_cast<std::size_t>(i)] = static_cast<int>(static_cast<long long>(i) * in / out);
+  return index;
 }
 
 }  // namespace
@@ -44,18 +43,50 @@ float dissolveThreshold(int x, int y, float seed) {
   return static_cast<float>(static_cast<double>(h) / 4294967296.0 * 100.0);
 }
 
+const Bitmap& Dissolve::picture(const Bitmap& base, const Bitmap& target, int width, int height,
+                                float progress, float seed) {
+  if (width <= 0 || height <= 0) {
+    mixed_ = Bitmap();
+    return mixed_;
+  }
+  if (width != width_ || height != height_ || seed != seed_ || thresholds_.empty()) {
+    thresholds_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        thresholds_[static_cast<std::size_t>(y) * width + x] = dissolveThreshold(x, y, seed);
+    width_ = width;
+    height_ = height;
+    seed_ = seed;
+  }
+  if (mixed_.width() != width || mixed_.height() != height) mixed_ = Bitmap(width, height);
+  const std::vector<int> baseX = stretchIndex(base.width(), width);
+  const std::vector<int> baseY = stretchIndex(base.height(), height);
+  const std::vector<int> targetX = stretchIndex(target.width(), width);
+  const std::vector<int> targetY = stretchIndex(target.height(), height);
+  std::uint32_t* out = mixed_.mutableData();
+  const float* threshold = thresholds_.data();
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* baseRow =
+        base.isEmpty() ? nullptr
+                       : base.data() + static_cast<std::ptrdiff_t>(baseY[y]) * base.width();
+    const std::uint32_t* targetRow =
+        target.isEmpty() ? nullptr
+                         : target.data() + static_cast<std::ptrdiff_t>(targetY[y]) * target.width();
+    for (int x = 0; x < width; ++x, ++out, ++threshold) {
+      if (*threshold < progress) {
+        *out = targetRow != nullptr ? targetRow[targetX[static_cast<std::size_t>(x)]] : 0;
+      } else {
+        *out = baseRow != nullptr ? baseRow[baseX[static_cast<std::size_t>(x)]] : 0;
+      }
+    }
+  }
+  return mixed_;
+}
+
 Bitmap dissolvePicture(const Bitmap& base, const Bitmap& target, int width, int height,
                        float progress, float seed) {
-  if (width <= 0 || height <= 0) return {};
-  Bitmap mixed(width, height);
-  std::uint32_t* out = mixed.mutableData();
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const bool switched = dissolveThreshold(x, y, seed) < progress;
-      out[static_cast<std::ptrdiff_t>(y) * width + x] =
-          stretchedPixel(switched ? target : base, x, y, width, height);
-    }
-  return mixed;
+  Dissolve dissolve;
+  return dissolve.picture(base, target, width, height, progress, seed);
 }
 
 void SceneRenderer::drawDissolved(Control& control, const DrawState& state,
@@ -88,8 +119,8 @@ void SceneRenderer::drawDissolved(Control& control, const DrawState& state,
                         width,
                         height};
   if (dissolveTexture_ == nullptr || !(key == dissolveKey_)) {
-    const Bitmap mixed = dissolvePicture(*base, dissolve.target, width, height, dissolve.progress,
-                                         dissolve.randomSeed);
+    const Bitmap& mixed = dissolver_.picture(*base, dissolve.target, width, height,
+                                             dissolve.progress, dissolve.randomSeed);
     if (!dissolveKey_.sameSize(width, height) && dissolveTexture_ != nullptr) {
       SDL_DestroyTexture(dissolveTexture_);
       dissolveTexture_ = nullptr;

@@ -19,6 +19,7 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Types.h"
+#include "platform/render/Dissolve.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/GradientPictures.h"
 #include "platform/render/TextEngine.h"
@@ -207,6 +208,7 @@ class SceneRenderer {
     friend bool operator==(const DissolveKey&, const DissolveKey&) = default;
   };
   DissolveKey dissolveKey_;
+  Dissolve dissolver_;
   SDL_Texture* dissolveTexture_ = nullptr;
 };
 
