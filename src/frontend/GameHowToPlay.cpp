@@ -1,5 +1,7 @@
 #include "frontend/GameHowToPlay.h"
 
+#include <string>
+
 #include "levels/Images.h"
 #include "platform/scene/UiLoader.h"
 
@@ -13,135 +15,39 @@ constexpr float kHauteurSaut = 128;
 constexpr float kEcartPlans = 32;  // the back plane stands this much higher than the front
 constexpr int kTagArc = 1, kTagCourseGauche = 2, kTagCourseDroite = 3;
 constexpr int kTagDoublePulsation = 1;
-// The pictures' widths at rest: left and right, up and down, action and jump.
-constexpr float kLargeurFleche = 55, kLargeurHautBas = 50, kLargeurBouton = 90;
-constexpr float kLargeurFlechePulsee = 45;  // a pulse shrinks an arrow to this width
+// A pulse shrinks a picture by this much; the last run's first pulse grows its picture from
+// almost nothing instead.
+constexpr float kRetraitPulsation = 10;
+constexpr float kDepartCourse = 1;
 
 }  // namespace
 
 // One row per step, in the order of TAction.
 const std::array<TGameHowToPlay::TEtape, 12> TGameHowToPlay::kEtapes = {{
-    {"idle",
-     8,
-     true,
-     0.8f,
-     nullptr,
-     false,
-     {TBouton::aucun, TBouton::aucun},
-     {},
-     false,
+    {"idle", 8, true, 0.8f, nullptr, false, TBouton::aucun, TBouton::aucun, TPulsation::une,
      TMouvement::repos},
-    {"walkgauche",
-     8,
-     true,
-     0.8f,
-     "Move left",
-     false,
-     {TBouton::gauche, TBouton::aucun},
-     {{{TBouton::gauche, 55, 45}, {}}},
-     false,
-     TMouvement::marcheGauche},
-    {"walk",
-     8,
-     true,
-     0.8f,
-     "Move right",
-     false,
-     {TBouton::droite, TBouton::aucun},
-     {{{TBouton::droite, 55, 45}, {}}},
-     false,
+    {"walkgauche", 8, true, 0.8f, "Move left", false, TBouton::gauche, TBouton::aucun,
+     TPulsation::une, TMouvement::marcheGauche},
+    {"walk", 8, true, 0.8f, "Move right", false, TBouton::droite, TBouton::aucun, TPulsation::une,
      TMouvement::marcheDroite},
-    {"sauterDerriere",
-     1,
-     true,
-     0.8f,
-     "See background",
-     false,
-     {TBouton::haut, TBouton::aucun},
-     {{{TBouton::haut, 50, 40}, {}}},
-     false,
+    {"sauterDerriere", 1, true, 0.8f, "See background", false, TBouton::haut, TBouton::aucun,
+     TPulsation::une, TMouvement::arret},
+    {"crouch", 6, true, 0.8f, "Crouch", false, TBouton::bas, TBouton::aucun, TPulsation::une,
      TMouvement::arret},
-    {"crouch",
-     6,
-     true,
-     0.8f,
-     "Crouch",
-     false,
-     {TBouton::bas, TBouton::aucun},
-     {{{TBouton::bas, 50, 40}, {}}},
-     false,
-     TMouvement::arret},
-    {"jump",
-     3,
-     false,
-     0.4f,
-     "Jump",
-     false,
-     {TBouton::saut, TBouton::aucun},
-     {{{TBouton::saut, 90, 80}, {}}},
-     false,
+    {"jump", 3, false, 0.4f, "Jump", false, TBouton::saut, TBouton::aucun, TPulsation::une,
      TMouvement::saut},
-    {"idle",
-     8,
-     true,
-     0.8f,
-     "Performs the action mentioned on the panel",
-     true,
-     {TBouton::action, TBouton::aucun},
-     {{{TBouton::action, 90, 80}, {}}},
-     false,
-     TMouvement::aucun},
-    {"playerAttaque1",
-     5,
-     true,
-     0.5f,
-     "Attack when you have a sword",
-     false,
-     {TBouton::action, TBouton::aucun},
-     {{{TBouton::action, 90, 80}, {}}},
-     false,
-     TMouvement::aucun},
-    {"sauterDerriere",
-     1,
-     false,
-     0.4f,
-     "Go on the back",
-     false,
-     {TBouton::saut, TBouton::haut},
-     {{{TBouton::saut, 90, 80}, {TBouton::haut, 50, 40}}},
-     false,
-     TMouvement::sautFond},
-    {"sauterDevant",
-     1,
-     false,
-     0.4f,
-     "Go on the front",
-     false,
-     {TBouton::saut, TBouton::haut},
-     {{{TBouton::saut, 90, 80}, {TBouton::haut, 50, 40}}},
-     false,
-     TMouvement::sautDevant},
-    {"rungauche",
-     8,
-     true,
-     0.5f,
-     "Run when you have a super boots",
-     false,
-     {TBouton::gauche, TBouton::aucun},
-     {{{TBouton::gauche, 55, 45}, {}}},
-     true,
-     TMouvement::courseGauche},
-    // The last run's first pulse grows the picture from almost nothing.
-    {"run",
-     8,
-     true,
-     0.5f,
-     "Run when you have a super boots",
-     false,
-     {TBouton::droite, TBouton::aucun},
-     {{{TBouton::droite, 1, 45}, {}}},
-     true,
-     TMouvement::courseDroite},
+    {"idle", 8, true, 0.8f, "Performs the action mentioned on the panel", true, TBouton::action,
+     TBouton::aucun, TPulsation::une, TMouvement::aucun},
+    {"playerAttaque1", 5, true, 0.5f, "Attack when you have a sword", false, TBouton::action,
+     TBouton::aucun, TPulsation::une, TMouvement::aucun},
+    {"sauterDerriere", 1, false, 0.4f, "Go on the back", false, TBouton::saut, TBouton::haut,
+     TPulsation::une, TMouvement::sautFond},
+    {"sauterDevant", 1, false, 0.4f, "Go on the front", false, TBouton::saut, TBouton::haut,
+     TPulsation::une, TMouvement::sautDevant},
+    {"rungauche", 8, true, 0.5f, "Run when you have a super boots", false, TBouton::gauche,
+     TBouton::aucun, TPulsation::deux, TMouvement::courseGauche},
+    {"run", 8, true, 0.5f, "Run when you have a super boots", false, TBouton::droite,
+     TBouton::aucun, TPulsation::deuxDepuisRien, TMouvement::courseDroite},
 }};
 
 TGameHowToPlay::TGameHowToPlay(Object* owner) : platform::Frame(owner) {
@@ -210,12 +116,9 @@ void TGameHowToPlay::executerAction() {
   aniZoom->tag = 0;
   for (platform::FloatAnimation* zoom : {aniZoom, aniZoom2})
     if (zoom->running()) zoom->stop();
-  imgLeft->setWidth(kLargeurFleche);
-  imgRight->setWidth(kLargeurFleche);
-  imgUp->setWidth(kLargeurHautBas);
-  imgDown->setWidth(kLargeurHautBas);
-  imgAction->setWidth(kLargeurBouton);
-  imgJump->setWidth(kLargeurBouton);
+  for (TBouton bouton : {TBouton::gauche, TBouton::haut, TBouton::bas, TBouton::droite,
+                         TBouton::action, TBouton::saut})
+    image(bouton)->setWidth(largeurRepos(bouton));
   recInfoSpecial->setVisible(false);
   lblMessage->setVisible(false);
   if (termine) {
@@ -239,15 +142,11 @@ void TGameHowToPlay::afficherEtape(const TEtape& etape) {
     lblMessage->setVisible(true);
   }
   recInfoSpecial->setVisible(etape.panneau);
-  platform::FillRGBEffect* effets[] = {rgbEffect, rgbEffect2};
-  for (std::size_t i = 0; i < etape.eclaires.size(); ++i) {
-    if (etape.eclaires[i] == TBouton::aucun) continue;
-    effets[i]->setParent(rectangle(etape.eclaires[i]));
-    effets[i]->enabled = true;
-  }
-  if (etape.doublePulsation) aniZoom->tag = kTagDoublePulsation;
-  pulser(aniZoom, etape.pulsations[0]);
-  pulser(aniZoom2, etape.pulsations[1]);
+  if (etape.pulsation != TPulsation::une) aniZoom->tag = kTagDoublePulsation;
+  const float depart =
+      etape.pulsation == TPulsation::deuxDepuisRien ? kDepartCourse : largeurRepos(etape.bouton);
+  eclairer(rgbEffect, aniZoom, etape.bouton, depart);
+  eclairer(rgbEffect2, aniZoom2, etape.bouton2, largeurRepos(etape.bouton2));
   deplacer(etape.mouvement);
   if (action == TAction::runRight) termine = true;
 }
@@ -264,11 +163,15 @@ void TGameHowToPlay::jouerBande(const char* bande, int images, bool boucle, floa
   aniPlayer->start();
 }
 
-void TGameHowToPlay::pulser(platform::FloatAnimation* zoom, const TPulsation& pulsation) {
-  if (pulsation.bouton == TBouton::aucun) return;
-  zoom->setParent(image(pulsation.bouton));
-  zoom->startValue = pulsation.de;
-  zoom->stopValue = pulsation.a;
+// The button lit by the fill effect, its picture pulsing from `depart` to its pulsed width.
+void TGameHowToPlay::eclairer(platform::FillRGBEffect* effet, platform::FloatAnimation* zoom,
+                              TBouton bouton, float depart) {
+  if (bouton == TBouton::aucun) return;
+  effet->setParent(rectangle(bouton));
+  effet->enabled = true;
+  zoom->setParent(image(bouton));
+  zoom->startValue = depart;
+  zoom->stopValue = largeurRepos(bouton) - kRetraitPulsation;
   zoom->start();
 }
 
@@ -356,15 +259,18 @@ void TGameHowToPlay::aniDeplacementFinish(Object* /*Sender*/) {
 }
 
 void TGameHowToPlay::aniZoomProcess(Object* /*Sender*/) {
-  if (auto* bouton = dynamic_cast<platform::Control*>(aniZoom->parent())) bouton->repaint();
+  Object* image = aniZoom->parent();
+  if (auto* bouton = dynamic_cast<platform::Control*>(image ? image->parent() : nullptr))
+    bouton->repaint();
 }
 
-// A run pulses its button twice: the second pulse starts from the full width.
+// A run pulses its arrow twice: the second pulse starts from an arrow's full width.
 void TGameHowToPlay::aniZoomFinish(Object* /*Sender*/) {
   if (aniZoom->tag != kTagDoublePulsation) return;
+  const float fleche = largeurRepos(TBouton::droite);
   aniZoom->tag = 0;
-  aniZoom->startValue = kLargeurFleche;
-  aniZoom->stopValue = kLargeurFlechePulsee;
+  aniZoom->startValue = fleche;
+  aniZoom->stopValue = fleche - kRetraitPulsation;
   aniZoom->start();
 }
 
@@ -406,4 +312,22 @@ platform::Image* TGameHowToPlay::image(TBouton bouton) const {
       break;
   }
   return nullptr;
+}
+
+// The pictures' widths at rest: the arrows, the narrower up and down, the action and jump.
+float TGameHowToPlay::largeurRepos(TBouton bouton) {
+  switch (bouton) {
+    case TBouton::gauche:
+    case TBouton::droite:
+      return 55;
+    case TBouton::haut:
+    case TBouton::bas:
+      return 50;
+    case TBouton::action:
+    case TBouton::saut:
+      return 90;
+    case TBouton::aucun:
+      break;
+  }
+  return 0;
 }

@@ -97,20 +97,18 @@ class TGameHowToPlay : public platform::Frame {
     courseGauche,
     courseDroite
   };
-  struct TPulsation {
-    TBouton bouton = TBouton::aucun;
-    float de = 0, a = 0;
-  };
+  // How a lit button's picture pulses: once, or twice (the runs), the last run's first pulse
+  // growing it from almost nothing.
+  enum class TPulsation { une, deux, deuxDepuisRien };
   struct TEtape {
     const char* bande;  // the hero's strip resource
     int images;
     bool boucle;
-    float duree;          // seconds
-    const char* legende;  // nullptr: no caption
-    bool panneau;         // the info panel is shown
-    std::array<TBouton, 2> eclaires;
-    std::array<TPulsation, 2> pulsations;
-    bool doublePulsation;  // the first pulse runs twice
+    float duree;              // seconds
+    const char* legende;      // nullptr: no caption
+    bool panneau;             // the info panel is shown
+    TBouton bouton, bouton2;  // lit and pulsed
+    TPulsation pulsation;
     TMouvement mouvement;
   };
   static const std::array<TEtape, 12> kEtapes;
@@ -118,10 +116,12 @@ class TGameHowToPlay : public platform::Frame {
   void afficherFin();
   void afficherEtape(const TEtape& etape);
   void jouerBande(const char* bande, int images, bool boucle, float duree);
-  void pulser(platform::FloatAnimation* zoom, const TPulsation& pulsation);
+  void eclairer(platform::FillRGBEffect* effet, platform::FloatAnimation* zoom, TBouton bouton,
+                float depart);
   void deplacer(TMouvement mouvement);
   void deplacerX(float distance, float duree, int tag);
   void sauter(float decalageArrivee);
   platform::Rectangle* rectangle(TBouton bouton) const;
   platform::Image* image(TBouton bouton) const;
+  static float largeurRepos(TBouton bouton);
 };

@@ -49,11 +49,14 @@ TEST(ArtPictures, PicturesTheCodeNamesHaveTheirSizes) {
     int width, height, frames;
   };
   const Expected table[] = {
-      {"bonusOr", 7 * 16, 14, 7},    {"explosion", 9 * 48, 48, 9},  {"tarviknoir", 10, 10, 1},
-      {"particulebonus", 32, 32, 1}, {"nuit", 400, 300, 1},         {"panneauinfo", 120, 56, 1},
-      {"ready", 460, 132, 1},        {"go", 460, 132, 1},           {"pause", 64, 64, 1},
-      {"iconemusique", 32, 32, 1},   {"prixnes", 106, 77, 1},       {"tilesforet", 512, 32, 1},
-      {"tilesforet2", 512, 32, 1},   {"invisible32x32", 32, 32, 1},
+      {"bonusOr", 7 * 16, 14, 7},      {"explosion", 9 * 48, 48, 9},  {"tarviknoir", 10, 10, 1},
+      {"particulebonus", 32, 32, 1},   {"nuit", 400, 300, 1},         {"panneauinfo", 120, 56, 1},
+      {"ready", 460, 132, 1},          {"go", 460, 132, 1},           {"pause", 64, 64, 1},
+      {"iconemusique", 32, 32, 1},     {"prixnes", 106, 77, 1},       {"tilesforet", 512, 32, 1},
+      {"tilesforet2", 512, 32, 1},     {"invisible32x32", 32, 32, 1}, {"voleur", 6 * 48, 48, 6},
+      {"scenehowtoplay", 512, 128, 1}, {"boutongauche", 55, 55, 1},   {"boutonhaut", 50, 55, 1},
+      {"boutonbas", 50, 55, 1},        {"boutondroite", 55, 55, 1},   {"boutonaction", 90, 90, 1},
+      {"boutonsaut", 90, 90, 1},
   };
   const artgen::Family all = everything();
   for (const Expected& e : table) {

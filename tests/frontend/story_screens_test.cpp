@@ -36,6 +36,13 @@ class StoryScreens : public GameTest {
       if (effet->enabled) noms.push_back(effet->parent()->name());
     return noms;
   }
+  // A click of the pointer in the middle of a control, as the player makes it.
+  void cliquer(platform::Control& c) {
+    const platform::PointF centre = c.localToAbsolute({c.width() / 2, c.height() / 2});
+    app->mouseMove(centre.x, centre.y);
+    app->mouseDown(platform::MouseButton::Left, centre.x, centre.y);
+    app->mouseUp(platform::MouseButton::Left, centre.x, centre.y);
+  }
   TGameHowToPlay& d() const { return *f->frmGameHowToPlay; }
   TGameHistory& h() const { return *f->frmGameHistory; }
 
@@ -43,6 +50,25 @@ class StoryScreens : public GameTest {
   DossierSons sons;
   TfMain* f = nullptr;
 };
+
+TEST_F(StoryScreens, EveryHandlerOfBothScreensIsBound) {
+  EXPECT_TRUE(d().rapportLiaisons.ok()) << d().rapportLiaisons.text();
+  EXPECT_TRUE(h().rapportLiaisons.ok()) << h().rapportLiaisons.text();
+  EXPECT_FALSE(d().visible());
+  EXPECT_FALSE(h().visible());
+}
+
+TEST_F(StoryScreens, ContentFillsAWindowSmallerThanItsDesign) {
+  f->afficherStage(TfMain::TStage::howToPlay);
+  EXPECT_EQ(d().Layout5->align(), platform::Align::Center);
+  f->setClientSize(800, 450);
+  f->afficherStage(TfMain::TStage::howToPlay);
+  f->afficherStage(TfMain::TStage::history);
+  for (platform::Layout* contenu : {d().Layout5, h().Layout7}) {
+    EXPECT_EQ(contenu->align(), platform::Align::Client) << contenu->name();
+    EXPECT_FLOAT_EQ(contenu->width(), 800) << contenu->name();
+  }
+}
 
 struct EtapeAttendue {
   const char* legende;  // nullptr: no caption shown
@@ -151,7 +177,7 @@ TEST_F(StoryScreens, LeavingHowToPlayMidwayKeepsTheHeightAndLaterTheStartCaption
   const float centre = d().imgJoueur->x(), sol = d().imgJoueur->y();
   // Skipped during the jump: the story starts at once and the demonstration stops.
   avancer(5 * kPasMs + 500);
-  d().btnPlay->click();
+  cliquer(*d().btnPlay);
   EXPECT_EQ(f->activeStage, TfMain::TStage::history);
   EXPECT_TRUE(h().visible());
   EXPECT_FALSE(d().visible());
@@ -163,7 +189,7 @@ TEST_F(StoryScreens, LeavingHowToPlayMidwayKeepsTheHeightAndLaterTheStartCaption
   f->afficherStage(TfMain::TStage::howToPlay);
   avancer(8 * kPasMs + 1950);
   EXPECT_NEAR(d().imgJoueur->y(), sol - 32, 0.5f);
-  d().btnPlay->click();
+  cliquer(*d().btnPlay);
   // The next showing centres him again but leaves him on the back plane's height.
   f->afficherStage(TfMain::TStage::howToPlay);
   EXPECT_FLOAT_EQ(d().imgJoueur->x(), centre);
@@ -172,7 +198,7 @@ TEST_F(StoryScreens, LeavingHowToPlayMidwayKeepsTheHeightAndLaterTheStartCaption
   // Once a showing has ended, the next one keeps its "Start".
   avancer(12 * kPasMs + 100);
   EXPECT_EQ(d().lblPlay->text(), "Start");
-  d().btnPlay->click();
+  cliquer(*d().btnPlay);
   f->afficherStage(TfMain::TStage::howToPlay);
   EXPECT_EQ(d().action, TGameHowToPlay::TAction::idle);
   EXPECT_EQ(d().lblPlay->text(), "Start");
@@ -249,7 +275,7 @@ TEST_F(StoryScreens, StoryButtonClicksWithTheWindowsSoundsAndLeavesForTheMap) {
   EXPECT_FALSE(h().sons);
   EXPECT_FALSE(joue(h().mpMusique));
   ASSERT_TRUE(f->sons);
-  h().btnPlay->click();
+  cliquer(*h().btnPlay);
   EXPECT_TRUE(joue(h().mpClic));
   EXPECT_FLOAT_EQ(h().mpClic->volume(), 0.9f);
   EXPECT_EQ(f->activeStage, TfMain::TStage::map);
@@ -291,7 +317,7 @@ TEST_F(StoryScreens, HowToPlayNamesTheAssignedGamepadButtonsOnlyWithTheGamepad) 
   EXPECT_EQ(d().lblBoutonB->text(), "");
   EXPECT_TRUE(d().visible());
   // The story takes the highlight over.
-  d().btnPlay->click();
+  cliquer(*d().btnPlay);
   EXPECT_TRUE(h().glowEffectJoypad->enabled);
   EXPECT_FALSE(d().glowEffectJoypad->enabled);
 }
