@@ -29,7 +29,7 @@ constexpr int kLargestLayerSide = 4096;
 constexpr int kLargestShadedStep = 4;
 constexpr int kShadedStepsAcross = 32;
 // Within this many pixels of the outline every pixel is shaded.
-constexpr int kLargestRimBand = 2;
+constexpr int kLargestRimBand = 1;
 // Steps of the tables that stand for the specular and spot powers.
 constexpr int kPowerSteps = 1024;
 
@@ -346,6 +346,18 @@ class SphereShading {
         shader_(shader) {
     shape_.linearInverse(toUnit_, false);
     shape_.linearInverse(normalOf_, true);
+    // A round sphere (axes square to each other and of one length r): its normals, turned by
+    // normalOf_, are all 1 / r long.
+    const Vec3 axes[] = {shape_.linear({1, 0, 0}), shape_.linear({0, 1, 0}),
+                         shape_.linear({0, 0, 1})};
+    const float square = axes[0].dot(axes[0]);
+    const float tolerance = 1e-4f * square;
+    if (std::abs(axes[1].dot(axes[1]) - square) < tolerance &&
+        std::abs(axes[2].dot(axes[2]) - square) < tolerance &&
+        std::abs(axes[0].dot(axes[1])) < tolerance && std::abs(axes[1].dot(axes[2])) < tolerance &&
+        std::abs(axes[0].dot(axes[2])) < tolerance) {
+      roundRadius_ = std::sqrt(square);
+    }
     eye_ = toUnit_.linear(camera_ - shape_.t);
     c_ = eye_.dot(eye_) - 1;
     const Vec3 origin = projector.rayThrough({0, 0});
@@ -533,7 +545,8 @@ class SphereShading {
   // The lit colour at the surface point `unit` of the unit sphere.
   AlphaColor colourAt(Vec3 unit) const {
     const Vec3 point = shape_.apply(unit);
-    const Vec3 normal = normalOf_.linear(unit).normalized();
+    const Vec3 normal = roundRadius_ > 0 ? normalOf_.linear(unit) * roundRadius_
+                                         : normalOf_.linear(unit).normalized();
     const Vec3 toLight = light_.type == LightType::Directional
                              ? light_.lightAxis * -1
                              : (light_.lightPosition - point).normalized();
@@ -551,9 +564,10 @@ class SphereShading {
   const Lighting& light_;
   const PowerTable& spot_;
   const Shader& shader_;
-  Transform3 toUnit_;    // viewport space -> the unit sphere's space (linear part)
-  Transform3 normalOf_;  // a unit sphere's normal -> the surface's normal (not normalised)
-  Vec3 eye_;             // the camera in the unit sphere's space
+  Transform3 toUnit_;      // viewport space -> the unit sphere's space (linear part)
+  Transform3 normalOf_;    // a unit sphere's normal -> the surface's normal (not normalised)
+  float roundRadius_ = 0;  // a round sphere's radius, 0 for a stretched one
+  Vec3 eye_;               // the camera in the unit sphere's space
   float c_ = 0;
   Vec3 origin_, across_, down_;  // the ray through output (x, y) in the unit sphere's space
 };
