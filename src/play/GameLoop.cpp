@@ -30,7 +30,7 @@ class CrochetMiseAJour {
 platform::Animation* animationDeLImage(platform::Object* enfant) {
   auto* image = enfant->as<platform::Image>();
   if (image == nullptr || image->childCount() == 0) return nullptr;
-  return image->child(0)->as<platform::Animation>();
+  return image->children().front()->as<platform::Animation>();
 }
 
 }  // namespace
