@@ -308,16 +308,13 @@ TfMain::TfMain() : platform::Form(nullptr) {
   enregistrerGestionnaires(b);
   enregistrerGestionnairesAccueil(b);
   enregistrerGestionnairesManette(b);
+  enregistrerGestionnairesMagasin(b);
   b.load("fmain");
   b.field(frmGameIntro, "frmGameIntro");
   b.field(frmGameMenu, "frmGameMenu");
   b.field(frmMap, "frmMap");
   b.field(frmGameHistory, "frmGameHistory");
   b.field(frmGameHowToPlay, "frmGameHowToPlay");
-  enregistrerGestionnairesMagasin(b);
-  b.load("fmain");
-  b.field(frmGameIntro, "frmGameIntro");
-  b.field(frmGameMenu, "frmGameMenu");
   b.field(frmStore, "frmStore");
   lierZoneJeu(*this, b);
   lierHUD(*this, b);

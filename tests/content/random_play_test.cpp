@@ -123,17 +123,14 @@ class RandomPlay : public ::testing::TestWithParam<PlayCase> {
     window->setClientSize(1920, 1080);  // the default display: a play area of 768 x 432
   }
 
-  // As playlevel enters a level, the world map having shown the play screen.
+  // As the world map enters a world: the play stage's fresh set-up, then the level's own start.
   void enterLevel() {
-    window->afficherStage(TfMain::TStage::jeu);
-    window->layZoneJeu->setVisible(true);
     window->difficulte = GetParam().difficulte;
-    window->initialiserFrame();
-    window->nbVie = 3;
     window->nomNiveau = GetParam().level;
     window->tempsEcouleTotal = 0;
     window->saveTime = 0;
-    window->changerNiveau(GetParam().level, -1, -1, 1);
+    window->afficherStage(TfMain::TStage::jeu);
+    window->nbVie = 3;
   }
 
   void pressEscape() {

@@ -85,15 +85,12 @@ struct Game {
   void enter() {
     if (window->layGameOver->visible()) window->btnBackToMenuClick(window->btnBackToMenu);
     if (window->rectangleBonusFin->visible()) window->btnFinBonusClick(window->btnFinBonus);
-    window->afficherStage(TfMain::TStage::jeu);
-    window->layZoneJeu->setVisible(true);
     window->difficulte = TDifficulte::difficile;
-    window->initialiserFrame();
-    window->nbVie = 3;
     window->nomNiveau = kLevelName;
     window->tempsEcouleTotal = 0;
     window->saveTime = 0;
-    window->changerNiveau(kLevelName, -1, -1, 1);
+    window->afficherStage(TfMain::TStage::jeu);
+    window->nbVie = 3;
   }
 
   void play() {
