@@ -32,8 +32,9 @@ function(tarvik_module target dir)
   tarvik_warnings(${target})
 endfunction()
 
-# A GoogleTest executable made of every .cpp file of a test folder, registered with ctest. Its
-# main (tests/support/TestMain.cpp) runs it with HOME in a fresh temporary folder.
+# A GoogleTest executable made of every .cpp file of a test folder, registered with ctest as one
+# test per GoogleTest suite (cmake/TestSuites.cmake, run by ctest). Its main
+# (tests/support/TestMain.cpp) runs it with HOME in a fresh temporary folder.
 function(tarvik_test_suite target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -43,7 +44,18 @@ function(tarvik_test_suite target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_main GTest::gtest GTest::gmock)
   tarvik_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Every suite, and only the suites: what a tree built just to run the tests builds.
+  if(NOT TARGET test_suites)
+    add_custom_target(test_suites)
+  endif()
+  add_dependencies(test_suites ${target})
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  file(GENERATE OUTPUT ${suites} CONTENT
+"set(TARVIK_SUITE_EXE [==[$<TARGET_FILE:${target}>]==])
+set(TARVIK_SUITE_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites})
 endfunction()
 
 # The build-time tools of the calling folder run during the build: they are built without the

@@ -1,5 +1,6 @@
-// Every generated picture: names, sizes, determinism, and the tile materials the level
-// painter shares with the tile sets.
+// Every generated picture: names, sizes, determinism, the tile materials the level painter
+// shares with the tile sets, and what every world's art keeps (its ground's slopes, its console
+// at any size, its parallax layers repeating without a seam).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,13 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "artgen/Jungle.h"
 #include "artgen/Picture.h"
 #include "artlib/Effects.h"
 #include "artlib/Png.h"
 #include "artlib/Tiles.h"
+#include "content/ShippedLevel.h"
 
 namespace {
 
@@ -24,12 +29,18 @@ std::string lowered(std::string s) {
   return s;
 }
 
-artgen::Family everything() {
+artgen::Family drawEverything() {
   artgen::Family all;
   for (const artgen::FamilyEntry& entry : artgen::families()) {
     artgen::Family f = entry.make();
     all.insert(all.end(), f.begin(), f.end());
   }
+  return all;
+}
+
+// Every picture of the game, drawn once for the tests that only look at them.
+const artgen::Family& everything() {
+  static const artgen::Family all = drawEverything();
   return all;
 }
 
@@ -58,7 +69,7 @@ TEST(ArtPictures, PicturesTheCodeNamesHaveTheirSizes) {
       {"boutonbas", 50, 55, 1},        {"boutondroite", 55, 55, 1},   {"boutonaction", 90, 90, 1},
       {"boutonsaut", 90, 90, 1},
   };
-  const artgen::Family all = everything();
+  const artgen::Family& all = everything();
   for (const Expected& e : table) {
     auto it = std::find_if(all.begin(), all.end(),
                            [&](const artgen::Picture& p) { return p.name == e.name; });
@@ -103,8 +114,8 @@ TEST(ArtPictures, TheWorldMapsPicturesHaveTheirDesignSizes) {
 }
 
 TEST(ArtPictures, TwoRunsWriteIdenticalBytes) {
-  const artgen::Family first = everything();
-  const artgen::Family second = everything();
+  const artgen::Family& first = everything();
+  const artgen::Family second = drawEverything();
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t i = 0; i < first.size(); ++i)
     ASSERT_TRUE(first[i].image.pixels() == second[i].image.pixels()) << first[i].name;
@@ -124,21 +135,28 @@ TEST(ArtPictures, TwoRunsWriteIdenticalBytes) {
   std::filesystem::remove_all(dir);
 }
 
-// The painted ground is exactly the ground the hero walks on: slopes fill up to the diagonal
-// and not a pixel above it; flat ground fills its whole cell.
-TEST(ArtTiles, SlopesFollowTheirDiagonalExactly) {
-  for (const art::Material& material : {art::forestFront(), art::forestBack(), art::villageFront(),
-                                        art::villageBack(), art::villageHouse()}) {
-    art::Canvas up(32, 32), down(32, 32), flat(32, 32);
-    art::paintTile(up, 0, 0, art::TileKind::SlopeUp, material);
-    art::paintTile(down, 0, 0, art::TileKind::SlopeDown, material);
-    art::paintTile(flat, 0, 0, art::TileKind::GrassTop, material);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
-        EXPECT_EQ(up.at(x, y).a == 255, x + y >= 31) << x << "," << y;
-        EXPECT_EQ(down.at(x, y).a == 255, y >= x) << x << "," << y;
-        EXPECT_EQ(flat.at(x, y).a, 255) << x << "," << y;
-      }
+// The painted ground is exactly the ground the hero walks on: every world's ground, found by
+// the material name its levels give, fills its slopes up to the diagonal and not a pixel above
+// it, and its flat ground fills its whole cell.
+TEST(ArtTiles, EveryGroundIsFoundByNameAndItsSlopesFollowTheirDiagonalExactly) {
+  EXPECT_FALSE(art::materialsNamed("moon").has_value());
+  for (const char* name :
+       {"forest", "village", "villagehouse", "jungle", "cave", "castle", "desert", "mountain"}) {
+    SCOPED_TRACE(name);
+    const auto named = art::materialsNamed(name);
+    ASSERT_TRUE(named.has_value());
+    for (const art::Material& material : {named->front, named->back}) {
+      art::Canvas up(32, 32), down(32, 32), flat(32, 32);
+      art::paintTile(up, 0, 0, art::TileKind::SlopeUp, material);
+      art::paintTile(down, 0, 0, art::TileKind::SlopeDown, material);
+      art::paintTile(flat, 0, 0, art::TileKind::GrassTop, material);
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+          EXPECT_EQ(up.at(x, y).a == 255, x + y >= 31) << x << "," << y;
+          EXPECT_EQ(down.at(x, y).a == 255, y >= x) << x << "," << y;
+          EXPECT_EQ(flat.at(x, y).a, 255) << x << "," << y;
+        }
+    }
   }
 }
 
@@ -155,6 +173,53 @@ TEST(ArtTiles, GroundJoinsWithoutSeamsWhereverItIsPainted) {
   const int n = art::tileNumber(art::TileKind::PlankMiddle) - 1;
   EXPECT_GT(set.at(n * 32 + 16, 2).a, 0);   // the plank is at the top of its cell
   EXPECT_EQ(set.at(n * 32 + 16, 30).a, 0);  // and leaves the rest clear
+}
+
+// Each world's console is drawn from one design at the level's, the prize's, the map's and the
+// story's sizes, and at odd ones, and fills a good part of its box whatever the box.
+TEST(ArtConsoles, EveryWorldsConsoleIsDrawnAtAnySize) {
+  struct World {
+    const char* name;
+    art::Canvas (*draw)(int, int);
+    int fillsAtLeastOneIn;  // the share of the box its opaque pixels cover, at least
+  };
+  const World worlds[] = {
+      {"jungle", artgen::jungleConsole, 2},     {"cave", artgen::caveConsole, 3},
+      {"castle", artgen::castleConsole, 3},     {"desert", artgen::desertConsole, 2},
+      {"mountain", artgen::mountainConsole, 2},
+  };
+  const std::pair<int, int> sizes[] = {{32, 28}, {106, 77}, {150, 128}, {17, 15}, {301, 99}};
+  for (const World& world : worlds)
+    for (const auto& [width, height] : sizes) {
+      SCOPED_TRACE(std::string(world.name) + " " + std::to_string(width) + " x " +
+                   std::to_string(height));
+      const art::Canvas console = world.draw(width, height);
+      ASSERT_EQ(console.width(), width);
+      ASSERT_EQ(console.height(), height);
+      int opaque = 0;
+      for (const art::Rgba& p : console.pixels()) opaque += p.a == 255 ? 1 : 0;
+      EXPECT_GT(opaque * world.fillsAtLeastOneIn, width * height);
+    }
+}
+
+// Where a world's layer repeats, its last column runs on into its first no more abruptly than
+// any two neighbouring columns inside it.
+TEST(ArtLayers, ParallaxLayersRepeatWithoutASeam) {
+  std::map<std::string, art::Canvas> layers;
+  for (artgen::Family (*family)() :
+       {artgen::junglePictures, artgen::desertPictures, artgen::mountainPictures})
+    for (const artgen::Picture& p : family()) layers[p.name] = p.image;
+  for (const char* name :
+       {"junglebrume", "junglecanopee", "junglelianes", "junglefourres", "hillsciel", "hillsdunes",
+        "hillsrochers", "montagneciel", "montagnepics", "montagnesapins"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(layers.count(name), 1u);
+    const art::Canvas& c = layers[name];
+    int inside = 0;
+    for (int x = 0; x + 1 < c.width(); ++x)
+      inside = std::max(inside, shipped::columnsDiffer(c, x, x + 1));
+    EXPECT_LE(shipped::columnsDiffer(c, c.width() - 1, 0), inside);
+  }
 }
 
 TEST(ArtLibrary, NoiseWrapsSeamlesslyAndMirrorTwiceIsIdentity) {

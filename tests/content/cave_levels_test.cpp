@@ -1,7 +1,6 @@
 // The cave world as shipped: its levels' titles, flags and music, the dark level, the world's
 // time budget on its first level, the flood whose water stops under the exit, its bonus
-// stage; and its art: the ground by material name, the console at any size, the far wall
-// that repeats both ways.
+// stage; and its art: the back plane's darker ground, the far wall that repeats both ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,22 +97,6 @@ TEST(CaveArt, TheGroundIsFoundByName) {
     const art::Rgba front = named->front.ground.base, back = named->back.ground.base;
     EXPECT_LT(back.r + back.g + back.b, front.r + front.g + front.b);
   }
-}
-
-TEST(CaveArt, TheConsolesAreDrawnAtAnySize) {
-  // The level's, the prize's, the map's and the story's sizes, and odd ones.
-  const std::pair<int, int> sizes[] = {{32, 28}, {106, 77}, {150, 128}, {17, 15}, {301, 99}};
-  for (auto* draw : {artgen::caveConsole, artgen::castleConsole})
-    for (const auto& [width, height] : sizes) {
-      SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-      const art::Canvas console = draw(width, height);
-      ASSERT_EQ(console.width(), width);
-      ASSERT_EQ(console.height(), height);
-      int opaque = 0;
-      for (const art::Rgba& p : console.pixels()) opaque += p.a == 255 ? 1 : 0;
-      // The design fills a good part of its box, whatever the box.
-      EXPECT_GT(opaque * 3, width * height);
-    }
 }
 
 // Where the far wall repeats, its last column runs on into its first, and its last row into

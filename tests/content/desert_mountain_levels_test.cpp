@@ -1,7 +1,6 @@
 // The desert hills and the mountains as shipped: their levels' titles, weather, flags, music and
 // exits, each world's time budget on its first level, the refuge's store, their bonus stages;
-// their art: the ground by material name, the consoles at any size, parallax that repeats
-// without a seam; and every level name the map, the worlds and the specials can ask for.
+// and every level name the map, the worlds and the specials can ask for.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "artgen/Picture.h"
-#include "artlib/Tiles.h"
 #include "content/ShippedLevel.h"
 #include "platform/core/Resources.h"
 
 namespace {
 
-using shipped::columnsDiffer;
 using shipped::embeddedLevel;
 using shipped::json;
 using shipped::split;
@@ -101,56 +97,6 @@ TEST(ShippedLevels, EveryNameTheGameCanAskForExists) {
       "grotte",           "grotte2",     "grotte3",   "grotte4",     "hills1",   "montagne",
       "montagnebatisse",  "montagnetop", "chateau1"};
   for (const char* name : names) EXPECT_TRUE(platform::resourceExists(name)) << name;
-}
-
-TEST(DesertMountainArt, TheGroundIsFoundByNameAndItsSlopesFollowTheirDiagonal) {
-  for (const char* name : {"desert", "mountain"}) {
-    SCOPED_TRACE(name);
-    const auto named = art::materialsNamed(name);
-    ASSERT_TRUE(named.has_value());
-    for (const art::Material& material : {named->front, named->back}) {
-      art::Canvas up(32, 32), down(32, 32);
-      art::paintTile(up, 0, 0, art::TileKind::SlopeUp, material);
-      art::paintTile(down, 0, 0, art::TileKind::SlopeDown, material);
-      for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-          EXPECT_EQ(up.at(x, y).a == 255, x + y >= 31) << x << "," << y;
-          EXPECT_EQ(down.at(x, y).a == 255, y >= x) << x << "," << y;
-        }
-    }
-  }
-}
-
-TEST(DesertMountainArt, TheConsolesAreDrawnAtAnySize) {
-  // The level's, the prize's, the map's and the story's sizes, and odd ones.
-  const std::pair<int, int> sizes[] = {{32, 28}, {106, 77}, {150, 128}, {17, 15}, {301, 99}};
-  for (art::Canvas (*draw)(int, int) : {artgen::desertConsole, artgen::mountainConsole})
-    for (const auto& [width, height] : sizes) {
-      SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-      const art::Canvas console = draw(width, height);
-      ASSERT_EQ(console.width(), width);
-      ASSERT_EQ(console.height(), height);
-      int opaque = 0;
-      for (const art::Rgba& p : console.pixels()) opaque += p.a == 255 ? 1 : 0;
-      EXPECT_GT(opaque * 2, width * height);  // the design fills most of its box
-    }
-}
-
-// Where a layer repeats, its last column runs on into its first no more abruptly than any two
-// neighbouring columns inside it.
-TEST(DesertMountainArt, ParallaxLayersRepeatWithoutASeam) {
-  std::map<std::string, art::Canvas> layers;
-  for (const artgen::Picture& p : artgen::desertPictures()) layers[p.name] = p.image;
-  for (const artgen::Picture& p : artgen::mountainPictures()) layers[p.name] = p.image;
-  for (const char* name : {"hillsciel", "hillsdunes", "hillsrochers", "montagneciel",
-                           "montagnepics", "montagnesapins"}) {
-    SCOPED_TRACE(name);
-    ASSERT_EQ(layers.count(name), 1u);
-    const art::Canvas& c = layers[name];
-    int inside = 0;
-    for (int x = 0; x + 1 < c.width(); ++x) inside = std::max(inside, columnsDiffer(c, x, x + 1));
-    EXPECT_LE(columnsDiffer(c, c.width() - 1, 0), inside);
-  }
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 // Slate and dusk purple with a torch-orange accent.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "artgen/Draw.h"
+#include "artgen/Layer.h"
 #include "artgen/Picture.h"
 #include "artlib/Png.h"
 #include "artlib/Tiles.h"
@@ -18,10 +18,6 @@ using art::Canvas;
 using art::Vec2;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kLayerWidth = 768;
-constexpr int kLayerHeight = 480;
 
 constexpr art::Ramp kDusk{art::rgb(0x1a1428), art::rgb(0x2e2642), art::rgb(0x4a3e60),
                           art::rgb(0x6e6284)};
@@ -62,7 +58,7 @@ Canvas skyLayer() {
 
 // The castle far off: a hill with a keep and towers, the hill from about row 95.
 Canvas towersLayer() {
-  Canvas wide(3 * kLayerWidth, kLayerHeight);
+  Canvas wide = wideLayer();
   art::Mask m(wide.width(), wide.height());
   const art::PeriodicNoise hill(211, kLayerWidth, 64, 96);
   for (int x = 0; x < wide.width(); ++x) {
@@ -93,7 +89,7 @@ Canvas towersLayer() {
   for (int period = 0; period < 3; ++period)
     for (int wx : {330, 370, 262, 452, 612})
       for (int y = 80; y < 88; ++y) wide.set(period * kLayerWidth + wx, y, kFlame.base);
-  return wide.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
+  return middlePeriod(wide);
 }
 
 // The near curtain wall: battlements from about row 110, arrow slits, dark stone.
@@ -179,11 +175,6 @@ Canvas castleSign() {
   shadedCircle(c, {16, 12}, 4, art::palette::cape, {1, 1, false});
   art::outline(c);
   return c;
-}
-
-void eye(Canvas& f, int x, int y, art::Rgba colour) {
-  f.set(x, y, colour);
-  f.set(x + 1, y, colour);
 }
 
 // A knight of 40 x 48 marching, sword raised.

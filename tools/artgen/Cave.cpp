@@ -4,10 +4,10 @@
 // Cold blue-grey rock with a pale teal accent; the playfield is lit, the walls stay dim.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "artgen/Draw.h"
+#include "artgen/Layer.h"
 #include "artgen/Picture.h"
 #include "artlib/Png.h"
 #include "artlib/Tiles.h"
@@ -19,10 +19,10 @@ using art::Vec2;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kLayerWidth = 512;  // parallax wrap period, both ways for the far wall
-constexpr int kLayerHeight = 480;
-const float kShifts[] = {-static_cast<float>(kLayerWidth), 0.0f, static_cast<float>(kLayerWidth)};
+// The cave's layers repeat sooner than other worlds'; its shapes are placed in the middle period
+// and shifted both ways from there.
+constexpr int kCaveWidth = 512;
+const float kCaveShifts[] = {-static_cast<float>(kCaveWidth), 0.0f, static_cast<float>(kCaveWidth)};
 
 // Scenery ramps: dim and cold so the lit ground and the creatures read first.
 constexpr art::Ramp kWall{art::rgb(0x07080e), art::rgb(0x10131c), art::rgb(0x191e2a),
@@ -48,9 +48,9 @@ art::Ramp misted(const art::Ramp& r) {
 // The far wall: a rock face of rounded blocks and cracks, seamless in both directions, so it
 // can repeat as the view climbs.
 Canvas farWall() {
-  Canvas c(kLayerWidth, kLayerHeight);
-  const art::PeriodicNoise noise(101, kLayerWidth, kLayerHeight, 64);
-  const art::PeriodicNoise fine(102, kLayerWidth, kLayerHeight, 16);
+  Canvas c(kCaveWidth, kLayerHeight);
+  const art::PeriodicNoise noise(101, kCaveWidth, kLayerHeight, 64);
+  const art::PeriodicNoise fine(102, kCaveWidth, kLayerHeight, 16);
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
       const float n =
@@ -62,10 +62,10 @@ Canvas farWall() {
   // Faint crystal veins.
   art::Random random(103);
   for (int i = 0; i < 14; ++i) {
-    const Vec2 p{random.range(0, kLayerWidth), random.range(0, kLayerHeight)};
+    const Vec2 p{random.range(0, kCaveWidth), random.range(0, kLayerHeight)};
     const int px = int(p.x), py = int(p.y);
     for (int k = 0; k < 3; ++k)
-      c.set((px + k) % kLayerWidth, (py + k) % kLayerHeight,
+      c.set((px + k) % kCaveWidth, (py + k) % kLayerHeight,
             art::mix(kCrystal.shadow, kWall.base, 0.5f));
   }
   return c;
@@ -74,7 +74,7 @@ Canvas farWall() {
 // Blotches and strata inside a rock mass, darker deeper down, so a band of rock reads as
 // rock and not as a flat slab. Its top rows keep their lit edge.
 void rockTexture(Canvas& c, const art::Mask& m, const art::Ramp& ramp, std::uint32_t seed) {
-  const art::PeriodicNoise blotches(seed, kLayerWidth, kLayerHeight, 24);
+  const art::PeriodicNoise blotches(seed, kCaveWidth, kLayerHeight, 24);
   for (int x = 0; x < c.width(); ++x) {
     int depth = 0;
     for (int y = 0; y < c.height(); ++y) {
@@ -93,37 +93,37 @@ void rockTexture(Canvas& c, const art::Mask& m, const art::Ramp& ramp, std::uint
 // and `pillars` columns of rock joining it to the roof; `ramp` sets how near it looks.
 Canvas stalagmiteRow(std::uint32_t seed, int floor, int tallest, int pillars,
                      const art::Ramp& ramp) {
-  Canvas wide(3 * kLayerWidth, kLayerHeight);
+  Canvas wide(3 * kCaveWidth, kLayerHeight);
   art::Mask m(wide.width(), wide.height());
-  const art::PeriodicNoise noise(seed, kLayerWidth, 64, 48);
+  const art::PeriodicNoise noise(seed, kCaveWidth, 64, 48);
   for (int x = 0; x < wide.width(); ++x) {
     const int top = floor + int(24 * (noise.fractal(float(x), 0, 3) - 0.5f));
     for (int y = top; y < kLayerHeight; ++y) m.set(x, y);
   }
   art::Random random(seed + 1);
   for (int i = 0; i < 9; ++i) {
-    const float x = random.range(0, kLayerWidth), h = random.range(tallest * 0.4f, tallest);
+    const float x = random.range(0, kCaveWidth), h = random.range(tallest * 0.4f, tallest);
     const float w = random.range(10, 22), base = float(floor + 12);
-    for (float shift : kShifts)
-      art::fillPolygon(m, {{x + kLayerWidth + shift - w, base},
-                           {x + kLayerWidth + shift - 2, base - h},
-                           {x + kLayerWidth + shift + 2, base - h},
-                           {x + kLayerWidth + shift + w, base}});
+    for (float shift : kCaveShifts)
+      art::fillPolygon(m, {{x + kCaveWidth + shift - w, base},
+                           {x + kCaveWidth + shift - 2, base - h},
+                           {x + kCaveWidth + shift + 2, base - h},
+                           {x + kCaveWidth + shift + w, base}});
   }
   // Pillars, narrow in the middle like a stalactite met by a stalagmite.
   for (int i = 0; i < pillars; ++i) {
-    const float x = (i + random.range(0.2f, 0.8f)) * kLayerWidth / pillars;
+    const float x = (i + random.range(0.2f, 0.8f)) * kCaveWidth / pillars;
     const float w = random.range(14, 22);
-    for (float shift : kShifts)
+    for (float shift : kCaveShifts)
       for (int y = 0; y < floor + 4; ++y) {
         const float t = float(y) / float(floor + 4);
         const float half = w * (0.45f + 0.55f * std::abs(2 * t - 1));
-        art::fillRect(m, int(x + kLayerWidth + shift - half), y, int(2 * half), 1);
+        art::fillRect(m, int(x + kCaveWidth + shift - half), y, int(2 * half), 1);
       }
   }
   art::paintShaded(wide, m, ramp, {1, 3, false});
   rockTexture(wide, m, ramp, seed + 2);
-  return wide.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
+  return middlePeriod(wide, kCaveWidth);
 }
 
 Canvas stalagmite() {
@@ -203,11 +203,6 @@ Canvas caveSign() {
   shadedCircle(c, {27, 6}, 2.5f, kCrystal, {1, 1, false});
   art::outline(c);
   return c;
-}
-
-void eye(Canvas& f, int x, int y, art::Rgba colour) {
-  f.set(x, y, colour);
-  f.set(x + 1, y, colour);
 }
 
 // A bat of 32 x 24 beating its wings.

@@ -4,10 +4,10 @@
 // every world; the creatures are saturated so they stand out from the sand.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "artgen/Draw.h"
+#include "artgen/Layer.h"
 #include "artgen/Picture.h"
 #include "artlib/Png.h"
 #include "artlib/Tiles.h"
@@ -18,11 +18,6 @@ using art::Canvas;
 using art::Vec2;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kLayerWidth = 768;   // parallax wrap period
-constexpr int kLayerHeight = 480;  // reaches the bottom of the tallest play area
-const float kShifts[] = {0.0f, static_cast<float>(kLayerWidth), 2.0f * kLayerWidth};
 
 constexpr art::Ramp kHaze{art::rgb(0x8a6a58), art::rgb(0xc89a78), art::rgb(0xe8c29a),
                           art::rgb(0xfae6c4)};
@@ -43,9 +38,7 @@ constexpr art::Ramp kButtons[4] = {
     {art::rgb(0x0a3a14), art::rgb(0x1a8a30), art::rgb(0x3ad854), art::rgb(0x8aff9a)}};
 
 art::Ramp hazed(const art::Ramp& r, float amount) {
-  const art::Rgba haze = kHaze.base;
-  return {art::mix(r.dark, haze, amount), art::mix(r.shadow, haze, amount),
-          art::mix(r.base, haze, amount), art::mix(r.light, haze, amount)};
+  return faded(r, kHaze.base, amount);
 }
 
 // A band whose top follows periodic noise around `crest`, painted in `ramp` with a lit rim.
@@ -79,7 +72,7 @@ Canvas skyLayer() {
                {0, 0, false});
   const art::Ramp mesa = hazed(kMesa, 0.6f);
   art::Random random(301);
-  Canvas wide(3 * kLayerWidth, kLayerHeight);
+  Canvas wide = wideLayer();
   for (int i = 0; i < 4; ++i) {
     const float x = i * (kLayerWidth / 4.0f) + random.range(0, 80);
     const float w = random.range(70, 130), h = random.range(40, 70);
@@ -92,7 +85,7 @@ Canvas skyLayer() {
                     mesa, {1, 3, false});
   }
   ridge(wide, 302, 168, 12, 96, hazed(kHaze, 0.0f));
-  const Canvas mid = wide.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
+  const Canvas mid = middlePeriod(wide);
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x)
       if (mid.at(x, y).a) c.set(x, y, mid.at(x, y));
@@ -101,16 +94,16 @@ Canvas skyLayer() {
 
 // The dunes: two rows of rolling sand, the nearer warmer, their tops about row 70 and 90.
 Canvas duneLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   ridge(c, 311, 88, 30, 160, hazed(art::desertFront().ground, 0.45f));
   ridge(c, 312, 104, 22, 120, hazed(art::desertFront().ground, 0.3f));
-  return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
+  return middlePeriod(c);
 }
 
 // The near rocks: a dark band of red boulders and buttes, top at about row 105, darker than the
 // level so the hero and the ground stand out.
 Canvas rockLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   const art::Ramp rock{art::mix(kMesa.dark, art::rgb(0x000000), 0.2f), kMesa.dark, kMesa.shadow,
                        art::mix(kMesa.shadow, kMesa.base, 0.5f)};
   art::Mask body(c.width(), c.height());
@@ -153,7 +146,7 @@ Canvas rockLayer() {
               c.set(px, static_cast<int>(y), tone.shadow);
     }
   }
-  return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
+  return middlePeriod(c);
 }
 
 // A tall saguaro with two raised arms.

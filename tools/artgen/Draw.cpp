@@ -53,6 +53,41 @@ void fade(art::Canvas& c, float opacity) {
     }
 }
 
+art::Ramp faded(const art::Ramp& r, art::Rgba haze, float amount) {
+  return {art::mix(r.dark, haze, amount), art::mix(r.shadow, haze, amount),
+          art::mix(r.base, haze, amount), art::mix(r.light, haze, amount)};
+}
+
+Picture waterfall(const std::string& name, const WaterfallLook& look) {
+  constexpr int kWidth = 64;
+  const art::PeriodicNoise streaks(look.streakSeed, kWidth * 4, look.height, 8);
+  const art::Ramp& w = look.water;
+  std::vector<art::Canvas> frames;
+  for (int i = 0; i < 4; ++i) {
+    art::Canvas f(kWidth, look.height);
+    for (int y = 0; y < look.waterRows; ++y)
+      for (int x = look.margin; x < kWidth - look.margin; ++x) {
+        const float n = streaks.at(x * 4.0f, y - i * look.height / 4.0f);
+        art::Rgba tone = n > look.lightAbove ? w.light : n > look.baseAbove ? w.base : w.shadow;
+        if (x < look.margin + 3 || x >= kWidth - look.margin - 3) tone = w.shadow;
+        f.set(x, y, art::withAlpha(tone, look.alpha));
+      }
+    art::Random random(look.foamSeed + static_cast<std::uint32_t>(i));
+    for (int k = 0; k < look.bubbles; ++k) {
+      const art::Vec2 p{random.range(4, kWidth - 4.0f),
+                        random.range(look.foamTop, look.foamBottom)};
+      shadedCircle(f, p, random.range(3, 6), look.foam, {1, 1, false});
+    }
+    frames.push_back(f);
+  }
+  return {name, art::joinFrames(frames), 4};
+}
+
+void eye(art::Canvas& f, int x, int y, art::Rgba colour) {
+  f.set(x, y, colour);
+  f.set(x + 1, y, colour);
+}
+
 void addCreature(Family& f, const std::string& name, art::Canvas (*frame)(int), int count) {
   std::vector<art::Canvas> right, left;
   for (int i = 0; i < count; ++i) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "artlib/Shapes.h"
 
 namespace artgen {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 // Shaded shapes painted straight onto a canvas.
 void shadedCircle(art::Canvas& c, art::Vec2 centre, float radius, const art::Ramp& ramp,
@@ -29,10 +33,32 @@ void shadedRect(art::Canvas& c, int x, int y, int w, int h, const art::Ramp& ram
 art::Canvas title(const std::string& text, int width, int height, art::Rgba top, art::Rgba bottom);
 // Multiplies every pixel's alpha by opacity.
 void fade(art::Canvas& c, float opacity);
+// A ramp faded `amount` of the way toward `haze`: far scenery melting into the air.
+art::Ramp faded(const art::Ramp& r, art::Rgba haze, float amount);
+// A creature's eye: two pixels side by side from (x, y).
+void eye(art::Canvas& f, int x, int y, art::Rgba colour);
 
 // Both facings of a creature strip of `count` frames drawn facing right: name faces right,
 // name + "gauche" faces left.
 void addCreature(Family& f, const std::string& name, art::Canvas (*frame)(int), int count);
+
+// A waterfall: four frames 64 wide, streaks sliding down a quarter of their period per frame so
+// the loop is seamless, and foam churning at the foot. Its look, world by world:
+struct WaterfallLook {
+  int height;                 // of the strip
+  int waterRows;              // rows of falling water from the top
+  int margin;                 // clear columns each side; the next three stay in shadow
+  std::uint32_t streakSeed;   // of the streaks' noise, sampled four times faster across
+  art::Ramp water;            // shadow, base and light tones of the streaks
+  float lightAbove;           // noise above which a streak is lit
+  float baseAbove;            // noise above which it has the base tone, else shadow
+  std::uint8_t alpha;         // of the water
+  std::uint32_t foamSeed;     // of frame 0's foam; each frame one more
+  int bubbles;                // foam bubbles per frame
+  float foamTop, foamBottom;  // rows the bubbles' centres fall between
+  art::Ramp foam;
+};
+Picture waterfall(const std::string& name, const WaterfallLook& look);
 
 // A world's console is drawn on a 32 x 28 design grid stretched to the requested size, so every
 // size shows the same design. The grid maps design points and lengths to pixels and paints the

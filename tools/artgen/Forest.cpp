@@ -1,10 +1,10 @@
 // The forest world: tile sets, parallax layers, still and animated decor, enemies, a mask.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "artgen/Draw.h"
+#include "artgen/Layer.h"
 #include "artgen/Picture.h"
 #include "artlib/Png.h"
 #include "artlib/Tiles.h"
@@ -16,29 +16,23 @@ using art::Vec2;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kLayerWidth = 768;  // parallax wrap period
-
 // Scenery fades toward the sky colour with distance.
 art::Ramp hazed(const art::Ramp& r, float amount) {
-  const art::Rgba haze = art::palette::sky.light;
-  return {art::mix(r.dark, haze, amount), art::mix(r.shadow, haze, amount),
-          art::mix(r.base, haze, amount), art::mix(r.light, haze, amount)};
+  return faded(r, art::palette::sky.light, amount);
 }
 
 // The parallax layers stand still vertically while the level's ground sits 96 px above the
 // view's bottom, from row 134 of the smallest view (1000 x 576) to row 336 of the default one
 // (768 x 432). So the far hills rise from about row 70 and the tree line from about row 105
 // (the posY the forest's levels give them, 30 and 95, plus their pictures' tops), and every
-// layer reaches down to row 480, the deepest view a full screen gives.
-constexpr int kViewDepth = 480;
+// layer reaches down to the deepest view a full screen gives.
 constexpr int kHillsPosY = 30;
 constexpr int kTreesPosY = 95;
 
 // Sky: a vertical gradient in dithered bands, with a few soft clouds that wrap around, high
 // enough to show over the hills on the smallest view.
 Canvas sky() {
-  Canvas c(kLayerWidth, kViewDepth);
+  Canvas c(kLayerWidth, kLayerHeight);
   const art::Ramp& s = art::palette::sky;
   // Eight flat bands from the deep blue overhead to the pale horizon, dithered only where
   // one band gives way to the next; the horizon lies behind the hills.
@@ -88,7 +82,7 @@ Canvas ridge(int height, std::uint32_t seed, float base, float amplitude, const 
 }
 
 Canvas farHills() {
-  return ridge(kViewDepth - kHillsPosY, 31, 70, 70, hazed(art::palette::leaf, 0.62f));
+  return ridge(kLayerHeight - kHillsPosY, 31, 70, 70, hazed(art::palette::leaf, 0.62f));
 }
 
 // Round crowns along a row, wrapping around the layer; `top` bounds where crowns start.
@@ -112,7 +106,7 @@ void crownRow(Canvas& c, std::uint32_t seed, int count, float topMin, float topM
 // The near forest: a line of round crowns over a deep wood of trunks and lower crowns that
 // darkens downward, so that it reads on a short view (crowns only) as on a tall one.
 Canvas treeLine() {
-  constexpr int kHeight = kViewDepth - kTreesPosY;
+  constexpr int kHeight = kLayerHeight - kTreesPosY;
   constexpr int kCanopy = 40;  // where the wood behind the front crowns starts
   Canvas c(kLayerWidth, kHeight);
   const art::Ramp crown = hazed(art::palette::leaf, 0.38f);
@@ -205,35 +199,26 @@ Picture flowers() {
   return {"fleurs", art::joinFrames(frames), 4};
 }
 
-// A waterfall: streaks sliding down a quarter of their period per frame, so the four frames
-// loop seamlessly, and foam churning at the foot. 4 frames of 64 x 128.
-Picture waterfall() {
-  constexpr int kWidth = 64, kHeight = 128, kFoam = 108;
-  // Sampled four times faster across than down, so the cells become long vertical streaks.
-  const art::PeriodicNoise streaks(61, kWidth * 4, kHeight, 8);
+// A waterfall of 64 x 128, the foam from row 108.
+Picture forestWaterfall() {
   // Water is scenery: the gem blue, dulled toward the forest's shadows.
-  const art::Ramp w = {art::palette::diamond.dark,
-                       art::mix(art::palette::diamond.shadow, art::palette::leaf.dark, 0.25f),
-                       art::mix(art::palette::diamond.base, art::palette::leaf.dark, 0.2f),
-                       art::mix(art::palette::diamond.light, art::palette::leaf.light, 0.15f)};
-  std::vector<Canvas> frames;
-  for (int i = 0; i < 4; ++i) {
-    Canvas f(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 6; x < kWidth - 6; ++x) {
-        const float n = streaks.at(x * 4.0f, y - i * kHeight / 4.0f);
-        art::Rgba tone = n > 0.7f ? w.light : n > 0.45f ? w.base : w.shadow;
-        if (x < 9 || x >= kWidth - 9) tone = w.shadow;
-        f.set(x, y, art::withAlpha(tone, 225));
-      }
-    art::Random random(static_cast<std::uint32_t>(300 + i));
-    for (int k = 0; k < 14; ++k) {
-      const Vec2 p{random.range(4, kWidth - 4.0f), random.range(kFoam, kHeight - 4.0f)};
-      shadedCircle(f, p, random.range(3, 6), art::palette::cloud, {1, 1, false});
-    }
-    frames.push_back(f);
-  }
-  return {"cascade", art::joinFrames(frames), 4};
+  const art::Ramp water = {art::palette::diamond.dark,
+                           art::mix(art::palette::diamond.shadow, art::palette::leaf.dark, 0.25f),
+                           art::mix(art::palette::diamond.base, art::palette::leaf.dark, 0.2f),
+                           art::mix(art::palette::diamond.light, art::palette::leaf.light, 0.15f)};
+  return waterfall("cascade", {.height = 128,
+                               .waterRows = 128,
+                               .margin = 6,
+                               .streakSeed = 61,
+                               .water = water,
+                               .lightAbove = 0.7f,
+                               .baseAbove = 0.45f,
+                               .alpha = 225,
+                               .foamSeed = 300,
+                               .bubbles = 14,
+                               .foamTop = 108,
+                               .foamBottom = 128 - 4.0f,
+                               .foam = art::palette::cloud});
 }
 
 // A slime that squashes and stretches as it hops along (facing right): 4 frames of 32 x 24.
@@ -328,7 +313,7 @@ Family forestPictures() {
   f.push_back({"rocher", rock(), 1});
   f.push_back({"buisson", bush(), 1});
   f.push_back(flowers());
-  f.push_back(waterfall());
+  f.push_back(forestWaterfall());
   addCreature(f, "slime", slimeFrame, 4);
   addCreature(f, "chauvesouris", batFrame, 4);
   f.push_back({"pics", spikes(), 1});

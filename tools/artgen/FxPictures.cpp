@@ -2,7 +2,6 @@
 // falling barrel, the explosion, the pick-up sparkle and the night mask.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "artgen/Draw.h"
@@ -15,8 +14,6 @@ using art::Canvas;
 using art::Vec2;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // A gold coin turning about its vertical axis: 7 frames of 16 x 14.
 Picture goldCoin() {

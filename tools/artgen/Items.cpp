@@ -1,7 +1,6 @@
 // Level items shared by every world: pick-ups, doors, signs, exits, store signs, the teleport
 // marker, transparent trigger pictures and the forest's console (in the level and as a prize).
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "artgen/Draw.h"
@@ -14,8 +13,6 @@ using art::Canvas;
 using art::Vec2;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // A cut gem: five frames of a glint crossing its facets (the game plays them back and forth).
 Picture diamondStrip() {

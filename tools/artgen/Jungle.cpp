@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "artgen/Draw.h"
+#include "artgen/Layer.h"
 #include "artgen/Picture.h"
 #include "artlib/Png.h"
 #include "artlib/Tiles.h"
@@ -21,25 +21,13 @@ using art::Vec2;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kLayerWidth = 768;  // parallax wrap period
-// Layers reach the bottom of the tallest play area. On the smallest view (240 rows, the ground
-// at about row 144) each shows a band of its own above the next: the mist from the top, the
-// canopy from about row 60, the near undergrowth from about row 110.
-constexpr int kLayerHeight = 480;
-// A layer is painted three periods wide, every shape once in each period, and its middle period
-// kept: shapes crossing its edges then continue on the other side, lit and shaded as a whole.
-const float kShifts[] = {0.0f, static_cast<float>(kLayerWidth), 2.0f * kLayerWidth};
-
-Canvas middlePeriod(const Canvas& wide) {
-  return wide.crop(kLayerWidth, 0, kLayerWidth, wide.height());
-}
+// On the smallest view (240 rows, the ground at about row 144) each layer shows a band of its
+// own above the next: the mist from the top, the canopy from about row 60, the near undergrowth
+// from about row 110.
 
 // Scenery fades toward the mist with distance.
 art::Ramp misted(const art::Ramp& r, float amount) {
-  const art::Rgba haze = jungle::kMist.base;
-  return {art::mix(r.dark, haze, amount), art::mix(r.shadow, haze, amount),
-          art::mix(r.base, haze, amount), art::mix(r.light, haze, amount)};
+  return faded(r, jungle::kMist.base, amount);
 }
 
 // A bunch of round leaf clusters, lit from the top left, wrapping around the layer's width.
@@ -65,7 +53,7 @@ void crown(Canvas& c, Vec2 centre, float radius, const art::Ramp& ramp, std::uin
 // The misty far layer: a pale, warm haze overhead thickening into mist, with the ghosts of
 // giant trees and a far ridge. Covers the whole view, so the layer never moves vertically.
 Canvas mistLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   const art::Rgba top = art::rgb(0xcfe6c0), bottom = jungle::kMist.shadow;
   constexpr int kBands = 8;
   for (int y = 0; y < c.height(); ++y) {
@@ -111,7 +99,7 @@ Canvas mistLayer() {
 // The canopy: a wall of crowns between the far mist and the level, its understorey darker
 // below.
 Canvas canopyLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   const art::Ramp leaves = misted(jungle::kFoliage, 0.38f);
   const art::Ramp bark = misted(jungle::kBark, 0.45f);
   // The understorey: a dense band whose top rolls, darker further down.
@@ -140,7 +128,7 @@ Canvas canopyLayer() {
 // The near undergrowth: dark trunks rising out of a thicket whose top rolls at about row 110,
 // lianas hanging between them. Darker than the level, so the hero and the ground stand out.
 Canvas nearLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   const art::Ramp bark = misted(jungle::kBark, 0.25f);
   const art::Ramp vine = misted(jungle::kVine, 0.2f);
   const art::Ramp thicket{jungle::kFoliage.dark,
@@ -195,7 +183,7 @@ Canvas nearLayer() {
 
 // A band of ferns and palms for the bonus stage's nearest layer, its top at about row 150.
 Canvas undergrowthLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   const art::Ramp leaves = misted(jungle::kFoliage, 0.1f);
   const art::PeriodicNoise noise(71, kLayerWidth, 64, 40);
   for (int x = 0; x < c.width(); ++x) {
@@ -364,31 +352,25 @@ Picture swayingFlowers() {
 
 // A tall waterfall pouring into a foaming pool: 4 frames of 64 x 448, high enough to fall from
 // above the view; the streaks slide a quarter of their period per frame so the loop is seamless.
-Picture waterfall() {
-  constexpr int kWidth = 64, kHeight = 448, kFoam = 424;
-  const art::PeriodicNoise streaks(91, kWidth * 4, kHeight, 8);
-  const art::Ramp w = {art::palette::diamond.dark,
-                       art::mix(art::palette::diamond.shadow, jungle::kFoliage.dark, 0.3f),
-                       art::mix(art::palette::diamond.base, jungle::kFoliage.base, 0.3f),
-                       art::mix(art::palette::diamond.light, jungle::kMist.light, 0.3f)};
-  std::vector<Canvas> frames;
-  for (int i = 0; i < 4; ++i) {
-    Canvas f(kWidth, kHeight);
-    for (int y = 0; y < kFoam + 8; ++y)
-      for (int x = 8; x < kWidth - 8; ++x) {
-        const float n = streaks.at(x * 4.0f, y - i * kHeight / 4.0f);
-        art::Rgba tone = n > 0.68f ? w.light : n > 0.42f ? w.base : w.shadow;
-        if (x < 11 || x >= kWidth - 11) tone = w.shadow;
-        f.set(x, y, art::withAlpha(tone, 220));
-      }
-    art::Random random(static_cast<std::uint32_t>(900 + i));
-    for (int k = 0; k < 18; ++k) {
-      const Vec2 p{random.range(4, kWidth - 4.0f), random.range(kFoam - 6.0f, kHeight - 5.0f)};
-      shadedCircle(f, p, random.range(3, 6), jungle::kMist, {1, 1, false});
-    }
-    frames.push_back(f);
-  }
-  return {"cascadejungle", art::joinFrames(frames), 4};
+Picture jungleWaterfall() {
+  constexpr int kHeight = 448, kFoam = 424;
+  const art::Ramp water = {art::palette::diamond.dark,
+                           art::mix(art::palette::diamond.shadow, jungle::kFoliage.dark, 0.3f),
+                           art::mix(art::palette::diamond.base, jungle::kFoliage.base, 0.3f),
+                           art::mix(art::palette::diamond.light, jungle::kMist.light, 0.3f)};
+  return waterfall("cascadejungle", {.height = kHeight,
+                                     .waterRows = kFoam + 8,
+                                     .margin = 8,
+                                     .streakSeed = 91,
+                                     .water = water,
+                                     .lightAbove = 0.68f,
+                                     .baseAbove = 0.42f,
+                                     .alpha = 220,
+                                     .foamSeed = 900,
+                                     .bubbles = 18,
+                                     .foamTop = kFoam - 6.0f,
+                                     .foamBottom = kHeight - 5.0f,
+                                     .foam = jungle::kMist});
 }
 
 // Broad leaves that hide a secret passage until the hero walks in.
@@ -446,7 +428,7 @@ Family junglePictures() {
   f.push_back({"fougere", fern(), 1});
   f.push_back({"rochermousse", mossyRock(), 1});
   f.push_back(swayingFlowers());
-  f.push_back(waterfall());
+  f.push_back(jungleWaterfall());
   f.push_back({"masquejungle", leafMask(), 1});
   f.push_back({"panneaujungle", jungleSign(), 1});
   addConsole(f, "pc", jungleConsole);

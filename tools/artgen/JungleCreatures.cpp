@@ -2,7 +2,6 @@
 // a parrot that flies its round, a man-eating plant that snaps (a hazard), a spider that drops
 // on its thread, and the boss, a great ape that stomps to and fro.
 #include <cmath>
-#include <numbers>
 
 #include "artgen/Draw.h"
 #include "artgen/Jungle.h"
@@ -13,8 +12,6 @@ using art::Canvas;
 using art::Vec2;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Creature ramps: saturated, so they stand out from the muted greens.
 constexpr art::Ramp kSnake{art::rgb(0x4a1808), art::rgb(0xa83c14), art::rgb(0xec6e2a),

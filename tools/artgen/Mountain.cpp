@@ -4,10 +4,10 @@
 // from the top left like every world; the creatures carry warm accents so they stand out.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "artgen/Draw.h"
+#include "artgen/Layer.h"
 #include "artgen/Picture.h"
 #include "artlib/Png.h"
 #include "artlib/Tiles.h"
@@ -18,11 +18,6 @@ using art::Canvas;
 using art::Vec2;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kLayerWidth = 768;   // parallax wrap period
-constexpr int kLayerHeight = 480;  // reaches the bottom of the tallest play area
-const float kShifts[] = {0.0f, static_cast<float>(kLayerWidth), 2.0f * kLayerWidth};
 
 constexpr art::Ramp kSky{art::rgb(0x5a6e96), art::rgb(0x8aa0c4), art::rgb(0xbccbe2),
                          art::rgb(0xe6eef8)};
@@ -69,7 +64,7 @@ void peaks(Canvas& c, std::uint32_t seed, int count, float base, float low, floa
 
 // The far layer: a cold sky paling downward, far peaks under snow lost in the haze.
 Canvas skyLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
       const float t = std::min(1.0f, y / 180.0f) * 6;
@@ -80,7 +75,7 @@ Canvas skyLayer() {
   peaks(c, 401, 5, 150, 24, 60, chilled(art::mountainFront().rock, 0.55f), chilled(kSnow, 0.3f));
   for (int y = 146; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) c.set(x, y, chilled(kSnow, 0.35f).shadow);
-  return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
+  return middlePeriod(c);
 }
 
 // One snowy pine `height` pixels tall, its point at the top middle of its picture: four tiers
@@ -112,7 +107,7 @@ void plant(Canvas& c, const Canvas& tree, float x, float foot) {
 
 // Nearer crags, darker, their snowy tops at about row 50 to 80.
 Canvas cragLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   peaks(c, 411, 7, 124, 48, 80, chilled(art::mountainFront().rock, 0.3f), chilled(kSnow, 0.15f));
   for (int y = 118; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x)
@@ -124,13 +119,13 @@ Canvas cragLayer() {
     for (int i = 0; i < 30; ++i)
       plant(c, pine(random.range(18, 26) + 4 * row, woods, frost), random.range(0, kLayerWidth),
             150.0f + 45 * row);
-  return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
+  return middlePeriod(c);
 }
 
 // The near band: dark snowy pines on a snow bank, their tops at about row 80, and below it a
 // forest slope of rows of pines, each row nearer and darker, down to the bottom of the view.
 Canvas pineLayer() {
-  Canvas c(3 * kLayerWidth, kLayerHeight);
+  Canvas c = wideLayer();
   const art::Ramp snow = chilled(kSnow, 0.25f);
   const art::PeriodicNoise noise(422, kLayerWidth, 64, 60);
   for (int x = 0; x < c.width(); ++x) {
@@ -153,7 +148,7 @@ Canvas pineLayer() {
       plant(c, pine(height * random.range(0.8f, 1.1f), needles, cap), x, foot);
     }
   }
-  return c.crop(kLayerWidth, 0, kLayerWidth, kLayerHeight);
+  return middlePeriod(c);
 }
 
 Canvas snowyPine() {

@@ -4,10 +4,10 @@
 // plaster, red roofs and golden light.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "artgen/Draw.h"
+#include "artgen/Layer.h"
 #include "artgen/Picture.h"
 #include "artlib/Png.h"
 #include "artlib/Tiles.h"
@@ -21,36 +21,21 @@ namespace {
 
 namespace pal = art::palette;
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kLayerWidth = 768;  // parallax wrap period
-
 // The late-afternoon haze the far scenery fades into.
 constexpr art::Rgba kHaze = art::rgb(0xf4e2c0);
 
 art::Ramp hazed(const art::Ramp& r, float amount) {
-  return {art::mix(r.dark, kHaze, amount), art::mix(r.shadow, kHaze, amount),
-          art::mix(r.base, kHaze, amount), art::mix(r.light, kHaze, amount)};
+  return faded(r, kHaze, amount);
 }
 
 art::Ramp flat(art::Rgba c) {
   return {c, c, c, c};
 }
 
-// A layer is painted three periods wide and its middle period kept: shapes drawn with
-// `wrapped` appear in every period, and their shading never meets a picture edge, so the
-// kept period's ends join without a seam.
-Canvas wideLayer(int height) {
-  return Canvas(3 * kLayerWidth, height);
-}
-
-Canvas middlePeriod(const Canvas& wide) {
-  return wide.crop(kLayerWidth, 0, kLayerWidth, wide.height());
-}
-
 // Draws `draw` once in each period of a wide layer.
 template <typename Draw>
 void wrapped(Draw draw) {
-  for (int period = 0; period < 3; ++period) draw(static_cast<float>(period * kLayerWidth));
+  for (float shift : kShifts) draw(shift);
 }
 
 // Sky: blue overhead warming to a golden horizon, in dithered bands, with soft clouds.
