@@ -17,11 +17,9 @@ using namespace platform;
 using platform::sdl::SdlHost;
 
 // SDL reaches the desktop bus through libdbus, which keeps a little memory for the life of the
-// process, and GL loads a driver that leaves blocks behind when it is unloaded; neither is ours
-// to free. Keeping both loaded lets the leak checker see where those blocks come from.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
-}
+// process (the test main tells the leak checker so), and GL loads a driver that leaves blocks
+// behind when it is unloaded; neither is ours to free. Keeping both loaded lets the leak checker
+// see where those blocks come from.
 
 namespace {
 

@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <string>
 
+// Under LeakSanitizer: the system's D-Bus library, which SDL's joystick and video start-up load,
+// keeps a buffer until the process ends; that is not ours to free, so it is not reported.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
   std::string home = (std::filesystem::temp_directory_path() / "tarvik-home-XXXXXX").string();
   if (mkdtemp(home.data()) == nullptr) return 2;
