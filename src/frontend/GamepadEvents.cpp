@@ -4,7 +4,7 @@
 // arrives on the main thread through the application's event pump.
 #include "Main.h"
 #include "platform/core/Rtl.h"
-#include "platform/scene/Application.h"
+#include "platform/scene/MessageBox.h"
 
 using platform::Object;
 
@@ -15,12 +15,6 @@ constexpr const char* kManettePerdue = "Lost Gamepad ";
 constexpr const char* kEtapeAction = "1/3\nPress a button for\nAction/Attack";
 constexpr const char* kEtapeSaut = "2/3\nPress a button for\nJump";
 constexpr const char* kEtapePause = "3/3\nPress a button for\nPause";
-
-void montrerMessage(const std::string& texte) {
-  if (platform::Application* application = platform::Application::current()) {
-    application->host().showMessage(texte);
-  }
-}
 
 std::string texteBouton(platform::JoystickButton bouton) {
   return platform::intToStr(static_cast<int>(bouton));
@@ -55,7 +49,7 @@ void TfMain::GamepadManagerGamepadLost(int GamepadID) {
 }
 
 void TfMain::GamepadLost(int /*GamepadID*/) {
-  montrerMessage(kManettePerdue + platform::intToStr(Gamepad->id));
+  platform::showMessage(kManettePerdue + platform::intToStr(Gamepad->id));
   useJoypad = false;
   Gamepad->id = -1;
 }
@@ -192,7 +186,7 @@ void TfMain::gererDirectionJoypad(const std::string& direction) {
 
 void TfMain::frmGameMenubtnJoypadTouchesClick(Object* /*Sender*/) {
   if (Gamepad->id == -1) {
-    montrerMessage(kPasDeManette);
+    platform::showMessage(kPasDeManette);
     frmGameMenu->cbTypeControl->setItemIndex(0);
     return;
   }

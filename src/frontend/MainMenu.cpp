@@ -2,7 +2,7 @@
 // icons.
 #include "Main.h"
 #include "platform/core/Errors.h"
-#include "platform/scene/Application.h"
+#include "platform/scene/MessageBox.h"
 
 using platform::Object;
 
@@ -10,12 +10,6 @@ namespace {
 
 constexpr const char* kOptionsNonEnregistrees =
     "The options could not be saved; they apply until the game is closed.";
-
-void montrerMessage(const std::string& texte) {
-  if (platform::Application* application = platform::Application::current()) {
-    application->host().showMessage(texte);
-  }
-}
 
 }  // namespace
 
@@ -86,7 +80,7 @@ void TfMain::frmGameMenubtnOkOptionsClick(Object* Sender) {
     frmGameMenu->btnOkOptionsClick(Sender);
   } catch (const platform::Exception&) {
     // The chosen options still apply for this run; the old file stays as it was.
-    montrerMessage(kOptionsNonEnregistrees);
+    platform::showMessage(kOptionsNonEnregistrees);
   }
   useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
   initialiserSelectionMenu(22);

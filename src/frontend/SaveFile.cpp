@@ -5,19 +5,13 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
-#include "platform/scene/Application.h"
+#include "platform/scene/MessageBox.h"
 #include "play/Sounds.h"
 
 namespace {
 
 constexpr const char* kPartieNonEnregistree = "The game could not be saved.";
 constexpr float kVolumeClicChargement = 0.7f;
-
-void montrerMessage(const std::string& texte) {
-  if (platform::Application* application = platform::Application::current()) {
-    application->host().showMessage(texte);
-  }
-}
 
 // The old save's lines to start from; a missing or damaged file gives none, so a save is never
 // refused because of what the old file holds.
@@ -81,7 +75,7 @@ void TfMain::sauvegarderPartie(const std::string& nom, bool demo) {
         sauvegarde::getOS());
     platform::writeFileAtomic(chemin, sauvegarde::texteFichier(lignes));
   } catch (const platform::Exception&) {
-    montrerMessage(kPartieNonEnregistree);
+    platform::showMessage(kPartieNonEnregistree);
   }
 }
 
@@ -95,7 +89,7 @@ void TfMain::chargerPartie(bool demo) {
     appliquerProgression(
         sauvegarde::lireLignes(sauvegarde::lireFichier(chemin), progression(), demo));
   } catch (const platform::Exception&) {
-    montrerMessage(sauvegarde::kMessageEndommage);
+    platform::showMessage(sauvegarde::kMessageEndommage);
     return;
   }
   tEnnemiTouche->setInterval(tEnnemiToucheDelais);

@@ -9,17 +9,10 @@
 #include "Main.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Rtl.h"
-#include "platform/scene/Application.h"
+#include "platform/scene/MessageBox.h"
 #include "play/Sounds.h"
 
 namespace {
-
-// The message box of the application running now (none in a bare unit test).
-void montrerMessage(const std::string& texte) {
-  if (platform::Application* application = platform::Application::current()) {
-    application->host().showMessage(texte);
-  }
-}
 
 // The field at `index`, or the empty text when the target has fewer fields.
 std::string champ(const std::vector<std::string>& champs, std::size_t index) {
@@ -218,7 +211,7 @@ void TfMain::abandonnerNiveau(const std::string& nom, const std::string& raison)
   tGameloop->setEnabled(false);
   initialiserConteneurs();
   terminerTransition();
-  montrerMessage("The level \"" + nom + "\" could not be loaded.\n" + raison);
+  platform::showMessage("The level \"" + nom + "\" could not be loaded.\n" + raison);
   afficherStage(playerName.empty() ? TStage::menu : TStage::map);
 }
 

@@ -11,34 +11,11 @@
 #include "Main.h"
 #include "frontend/HomeFolder.h"
 #include "frontend/SaveFormat.h"
-#include "platform/host/headless/HeadlessHost.h"
-#include "platform/scene/Application.h"
-#include "playgame/GameScript.h"
+#include "frontend/ScriptedGame.h"
 
 namespace {
 
 using Stage = TfMain::TStage;
-
-// One run of the game, as the tool starts it headless.
-struct Partie {
-  Partie() {
-    app.show(*fenetre);
-    driver = {[this](double ms) { host.advance(app, ms); },
-              [this]() -> const std::vector<std::string>& { return host.messages(); }};
-  }
-  ~Partie() {
-    if (!app.closed()) app.close();
-  }
-  bool jouer(const std::string& script, const std::string& photos = "") {
-    playgame::ScriptRunner runner(app, *fenetre, driver, photos);
-    return runner.run(playgame::parseSteps(script));
-  }
-
-  platform::HeadlessHost host;
-  platform::Application app{host};
-  std::unique_ptr<TfMain> fenetre = std::make_unique<TfMain>();
-  playgame::Driver driver;
-};
 
 std::string route(const std::string& nom) {
   std::ifstream in(std::string(TARVIK_FLOWS_DIR) + "/" + nom + ".steps");

@@ -8,43 +8,11 @@
 
 #include "Main.h"
 #include "frontend/HomeFolder.h"
-#include "platform/host/headless/HeadlessHost.h"
-#include "platform/render/Snapshot.h"
-#include "platform/scene/Application.h"
+#include "frontend/ScriptedGame.h"
 #include "platform/scene/UiLoader.h"
 #include "playgame/GameScript.h"
 
 namespace {
-
-// One run of the game: its window shown over a headless host, as the program starts it.
-struct Partie {
-  Partie() {
-    app.show(*fenetre);
-    driver = {[this](double ms) { host.advance(app, ms); },
-              [this]() -> const std::vector<std::string>& { return host.messages(); }};
-  }
-  ~Partie() {
-    if (!app.closed()) app.close();
-    // The pads a script connected go with the run: the model keeps them for the process.
-    const std::vector<int> pads = platform::Gamepad::connectedIds();
-    for (int id : pads) platform::Gamepad::setConnected(id, false);
-  }
-  bool jouer(const std::string& script, const std::string& dossierPhotos = "") {
-    playgame::ScriptRunner runner(app, *fenetre, driver, dossierPhotos);
-    return runner.run(playgame::parseSteps(script));
-  }
-  platform::Bitmap photo() {
-    auto image = platform::render::snapshotBitmap(*fenetre, static_cast<int>(fenetre->width()),
-                                                  static_cast<int>(fenetre->height()));
-    EXPECT_TRUE(image.has_value());
-    return image ? *image : platform::Bitmap();
-  }
-
-  platform::HeadlessHost host;
-  platform::Application app{host};
-  std::unique_ptr<TfMain> fenetre = std::make_unique<TfMain>();
-  playgame::Driver driver;
-};
 
 struct Rgb {
   int r, g, b;
