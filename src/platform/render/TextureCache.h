@@ -36,6 +36,8 @@ enum class Sampling { Nearest, Linear };
 inline constexpr int kHaloPadding = 6;
 inline constexpr int kTileBlockSize = 128;
 inline constexpr int kPieceSize = 128;
+// Rows of a partly see-through piece that are cut off as a piece of their own.
+inline constexpr int kBandHeight = 16;
 
 // One piece of an uploaded picture.
 struct TexturePiece {
