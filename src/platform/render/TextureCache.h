@@ -6,9 +6,10 @@
 //
 // A picture larger than a piece on either side, drawn with nearest sampling, is cut into pieces
 // at upload: a wholly transparent piece gets no texture and is never drawn, a wholly opaque one
-// is drawn without blending, and only the pieces in view are drawn at all (a plane's picture is
-// the whole level, mostly see-through). Smoothly sampled pictures stay whole, so that sampling
-// never shows a seam.
+// is drawn without blending, a partly see-through one is cut again into bands of rows so that
+// its opaque and empty rows are known too, and only the pieces in view are drawn at all (a
+// plane's picture is the whole level, mostly see-through). Smoothly sampled pictures stay whole, so
+// that sampling never shows a seam.
 #pragma once
 
 #include <SDL2/SDL_render.h>
