@@ -1,6 +1,9 @@
 // Pictures are uploaded once and uploaded again when they change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "render/RenderFixture.h"
 
 using namespace platform;
@@ -46,4 +49,64 @@ TEST(TextureCacheTest, VariantsKeepAlphaAndShape) {
   EXPECT_EQ(block.width(), 4 * across);
   EXPECT_GE(block.width(), render::kTileBlockSize);
   EXPECT_EQ(block.pixel(4, 0), picture.pixel(0, 0)) << "copies follow each other";
+}
+
+// A large picture is cut into pieces that cover each pixel once; each piece is marked opaque only
+// when every pixel of it is, and has no texture only when every pixel of it is see-through. A
+// block that is partly see-through is cut finer, so that its opaque rows are still copied without
+// blending: over a red background, the see-through rows show red, the half see-through row blends
+// and the opaque rows show the picture.
+TEST(TextureCacheTest, PiecesCoverThePictureOnceAndKnowWhatTheyHide) {
+  constexpr int kWidth = 300;
+  constexpr int kHeight = 200;
+  constexpr int kCrest = 50;  // rows above are see-through, this one half, the ones below opaque
+  Bitmap picture(kWidth, kHeight);
+  for (int y = kCrest; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inHole = x >= 200 && x < 260 && y >= 100 && y < 150;
+      if (!inHole) picture.setPixel(x, y, y == kCrest ? 0x800000FFu : 0xFF00FF00u);
+    }
+  }
+  SoftwareTarget target(kWidth, kHeight);
+  render::TextureCache cache(target.renderer, true);
+  const render::TextureRef texture =
+      cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
+  ASSERT_TRUE(texture);
+  std::vector<int> covered(kWidth * kHeight, 0);
+  int opaquePixels = 0;
+  for (const render::TexturePiece& piece : *texture.pieces) {
+    bool allOpaque = true;
+    bool allClear = true;
+    for (int y = piece.area.y; y < piece.area.y + piece.area.height; ++y) {
+      for (int x = piece.area.x; x < piece.area.x + piece.area.width; ++x) {
+        ++covered[y * kWidth + x];
+        allOpaque = allOpaque && alphaOf(picture.pixel(x, y)) == 0xFF;
+        allClear = allClear && alphaOf(picture.pixel(x, y)) == 0;
+      }
+    }
+    EXPECT_EQ(piece.opaque, allOpaque) << piece.area.x << "," << piece.area.y;
+    EXPECT_EQ(piece.texture == nullptr, allClear) << piece.area.x << "," << piece.area.y;
+    if (piece.opaque) opaquePixels += piece.area.width * piece.area.height;
+  }
+  EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }));
+  // Only the rows next to the crest and to the hole are left to blending.
+  EXPECT_GE(opaquePixels, kWidth * (kHeight - kCrest) - 2 * 128 * 64);
+
+  Scene scene(kWidth, kHeight);
+  scene.form.fill = kRed;
+  auto* image = make<Image>(&scene.form);
+  image->wrapMode = ImageWrapMode::Stretch;
+  image->setSize(kWidth, kHeight);
+  image->setBitmap(picture);
+  const Bitmap shot = scene.shot("texture-pieces");
+  const struct {
+    int x, y;
+    AlphaColor expected;
+  } cases[] = {{10, kCrest - 1, kRed},  {150, kCrest, 0xFF7F0080u}, {10, kCrest + 1, 0xFF00FF00u},
+               {130, 127, 0xFF00FF00u}, {130, 128, 0xFF00FF00u},    {230, 120, kRed},
+               {199, 120, 0xFF00FF00u}, {230, 150, 0xFF00FF00u},    {299, 199, 0xFF00FF00u}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(near(shot.pixel(c.x, c.y), c.expected))
+        << "(" << c.x << ", " << c.y << ") shows " << hex(shot.pixel(c.x, c.y));
+  }
 }

@@ -163,15 +163,39 @@ Coverage coverageOf(const Bitmap& pixels, const RectI& area) {
   return coverage;
 }
 
-// The areas a picture is cut into: one when it is small or smoothly sampled.
-std::vector<RectI> piecesOf(int width, int height, Sampling sampling) {
-  if (sampling == Sampling::Linear || (width <= kPieceSize && height <= kPieceSize)) {
-    return {RectI{0, 0, width, height}};
+struct PieceArea {
+  RectI area;
+  Coverage coverage;
+};
+
+// A piece that is partly see-through, cut into bands of rows: the bands wholly opaque are then
+// copied without blending and the bands wholly transparent not at all (a plane's hills against
+// the sky are opaque below their crest and empty above it).
+void addBands(const Bitmap& pixels, const RectI& area, std::vector<PieceArea>& areas) {
+  for (int y = area.y; y < area.y + area.height; y += kBandHeight) {
+    const RectI band{area.x, y, area.width, std::min(kBandHeight, area.y + area.height - y)};
+    areas.push_back({band, coverageOf(pixels, band)});
   }
-  std::vector<RectI> areas;
+}
+
+// The areas a picture is cut into: one when it is small or smoothly sampled.
+std::vector<PieceArea> piecesOf(const Bitmap& pixels, Sampling sampling) {
+  const int width = pixels.width();
+  const int height = pixels.height();
+  if (sampling == Sampling::Linear || (width <= kPieceSize && height <= kPieceSize)) {
+    const RectI whole{0, 0, width, height};
+    return {{whole, coverageOf(pixels, whole)}};
+  }
+  std::vector<PieceArea> areas;
   for (int y = 0; y < height; y += kPieceSize) {
     for (int x = 0; x < width; x += kPieceSize) {
-      areas.push_back({x, y, std::min(kPieceSize, width - x), std::min(kPieceSize, height - y)});
+      const RectI area{x, y, std::min(kPieceSize, width - x), std::min(kPieceSize, height - y)};
+      const Coverage coverage = coverageOf(pixels, area);
+      if (coverage.empty || coverage.opaque) {
+        areas.push_back({area, coverage});
+      } else {
+        addBands(pixels, area, areas);
+      }
     }
   }
   return areas;
@@ -188,8 +212,7 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
   ref.width = pixels.width();
   ref.height = pixels.height();
   ref.padding = variant == TextureVariant::Halo ? kHaloPadding : 0;
-  for (const RectI& area : piecesOf(ref.width, ref.height, sampling)) {
-    const Coverage coverage = coverageOf(pixels, area);
+  for (const auto& [area, coverage] : piecesOf(pixels, sampling)) {
     TexturePiece piece{nullptr, area, coverage.opaque};
     if (!coverage.empty) {
       piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,

@@ -6,9 +6,10 @@
 //
 // A picture larger than a piece on either side, drawn with nearest sampling, is cut into pieces
 // at upload: a wholly transparent piece gets no texture and is never drawn, a wholly opaque one
-// is drawn without blending, and only the pieces in view are drawn at all (a plane's picture is
-// the whole level, mostly see-through). Smoothly sampled pictures stay whole, so that sampling
-// never shows a seam.
+// is drawn without blending, a partly see-through one is cut again into bands of rows so that
+// its opaque and empty rows are known too, and only the pieces in view are drawn at all (a
+// plane's picture is the whole level, mostly see-through). Smoothly sampled pictures stay whole, so
+// that sampling never shows a seam.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -36,6 +37,8 @@ enum class Sampling { Nearest, Linear };
 inline constexpr int kHaloPadding = 6;
 inline constexpr int kTileBlockSize = 128;
 inline constexpr int kPieceSize = 128;
+// Rows of a partly see-through piece that are cut off as a piece of their own.
+inline constexpr int kBandHeight = 16;
 
 // One piece of an uploaded picture.
 struct TexturePiece {
