@@ -55,8 +55,8 @@ void BM_MenuFrameDrawn(benchmark::State& state) {
     platform::render::SceneRenderer scene(renderer, platform::render::sharedTextEngine());
     for (auto _ : state) {
       menu.host.advance(menu.app, platform::HeadlessHost::frameMs);
-      SDL_RenderClear(renderer);
-      scene.draw(*menu.fenetre);
+      // As the window draws it: the scene clears what its opaque background leaves uncovered.
+      scene.draw(*menu.fenetre, SDL_Color{0, 0, 0, 255});
       SDL_RenderPresent(renderer);
     }
   }
