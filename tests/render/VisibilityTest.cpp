@@ -70,6 +70,50 @@ TEST(VisibilityTest, ALargeScaledPictureLandsPixelForPixelAcrossItsPieces) {
   EXPECT_EQ(wrong, 0);
 }
 
+// A see-through picture of several pieces scaled by awkward factors covers its place exactly
+// once: a gap between two pieces would show the black background, an overlap would blend the
+// picture twice there. Outside its place, nothing.
+TEST(VisibilityTest, PiecesOfAScaledPictureMeetWithoutGapOrOverlap) {
+  struct Case {
+    const char* what;
+    int pictureWidth, pictureHeight;
+    RectF place;
+  };
+  const Case cases[] = {
+      {"a tall picture down to 600 high", 30, 1080, RectF::fromXYWH(0, 0, 30, 600)},
+      {"shrunk to odd sizes, off whole pixels", 300, 1080, RectF::fromXYWH(1.3f, 2.7f, 217, 577)},
+      {"enlarged by awkward factors", 300, 260, RectF::fromXYWH(0.4f, 0.3f, 431, 389)},
+  };
+  constexpr AlphaColor kHalfWhite = 0x80FFFFFF;
+  constexpr AlphaColor kOnceOverBlack = 0xFF808080;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene(std::ceil(c.place.right) + 4, std::ceil(c.place.bottom) + 4);
+    auto* image = make<Image>(&scene.form);
+    image->wrapMode = ImageWrapMode::Stretch;
+    image->setPosition(c.place.left, c.place.top);
+    image->setSize(c.place.width(), c.place.height());
+    image->setBitmap(halves(c.pictureWidth, c.pictureHeight, kHalfWhite, kHalfWhite));
+
+    const Bitmap shot = scene.shot("visibility-seams");
+    const auto inside = [&c](int at, float from, float to) {
+      return at >= std::lround(from) && at < std::lround(to);
+    };
+    int wrong = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const bool placed =
+            inside(x, c.place.left, c.place.right) && inside(y, c.place.top, c.place.bottom);
+        const AlphaColor pixel = shot.pixel(x, y);
+        if (!near(pixel, placed ? kOnceOverBlack : kBlack, 2) && ++wrong <= 5) {
+          ADD_FAILURE() << "(" << x << ", " << y << ") shows " << hex(pixel);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 // A play area scaled 2.5 times holds a sky layer: an opaque tiled picture inside a transparent
 // one-unit stroke, so that it leaves a border of a pixel or two around the window. Whatever is
 // drawn before it shows in that border only; what comes after it shows on top.
