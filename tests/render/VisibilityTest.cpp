@@ -1,6 +1,6 @@
 // Drawing only what shows: large pictures in pieces land pixel for pixel, partly out of the
-// window; what an opaque picture over the window hides is drawn only in the border it leaves;
-// pictures out of view are skipped unless something of theirs reaches into it.
+// window; what an opaque picture or fill over the window hides is drawn only in the border it
+// leaves; pictures out of view are skipped unless something of theirs reaches into it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,6 +70,50 @@ TEST(VisibilityTest, ALargeScaledPictureLandsPixelForPixelAcrossItsPieces) {
   EXPECT_EQ(wrong, 0);
 }
 
+// A see-through picture of several pieces scaled by awkward factors covers its place exactly
+// once: a gap between two pieces would show the black background, an overlap would blend the
+// picture twice there. Outside its place, nothing.
+TEST(VisibilityTest, PiecesOfAScaledPictureMeetWithoutGapOrOverlap) {
+  struct Case {
+    const char* what;
+    int pictureWidth, pictureHeight;
+    RectF place;
+  };
+  const Case cases[] = {
+      {"a tall picture down to 600 high", 30, 1080, RectF::fromXYWH(0, 0, 30, 600)},
+      {"shrunk to odd sizes, off whole pixels", 300, 1080, RectF::fromXYWH(1.3f, 2.7f, 217, 577)},
+      {"enlarged by awkward factors", 300, 260, RectF::fromXYWH(0.4f, 0.3f, 431, 389)},
+  };
+  constexpr AlphaColor kHalfWhite = 0x80FFFFFF;
+  constexpr AlphaColor kOnceOverBlack = 0xFF808080;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene(std::ceil(c.place.right) + 4, std::ceil(c.place.bottom) + 4);
+    auto* image = make<Image>(&scene.form);
+    image->wrapMode = ImageWrapMode::Stretch;
+    image->setPosition(c.place.left, c.place.top);
+    image->setSize(c.place.width(), c.place.height());
+    image->setBitmap(halves(c.pictureWidth, c.pictureHeight, kHalfWhite, kHalfWhite));
+
+    const Bitmap shot = scene.shot("visibility-seams");
+    const auto inside = [&c](int at, float from, float to) {
+      return at >= std::lround(from) && at < std::lround(to);
+    };
+    int wrong = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const bool placed =
+            inside(x, c.place.left, c.place.right) && inside(y, c.place.top, c.place.bottom);
+        const AlphaColor pixel = shot.pixel(x, y);
+        if (!near(pixel, placed ? kOnceOverBlack : kBlack, 2) && ++wrong <= 5) {
+          ADD_FAILURE() << "(" << x << ", " << y << ") shows " << hex(pixel);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 // A play area scaled 2.5 times holds a sky layer: an opaque tiled picture inside a transparent
 // one-unit stroke, so that it leaves a border of a pixel or two around the window. Whatever is
 // drawn before it shows in that border only; what comes after it shows on top.
@@ -119,6 +163,52 @@ TEST(VisibilityTest, AnOpaqueSkyHidesWhatIsBeneathButItsBorder) {
     EXPECT_TRUE(near(target.draw(scene.form, 40, 30), c.middle, 4))
         << hex(target.draw(scene.form, 40, 30));
     EXPECT_TRUE(near(target.draw(scene.form, 75, 15), kWhite));
+  }
+}
+
+// A gradient fill over the whole window hides what lies beneath only when nothing of it lets the
+// beneath show: both stops opaque and the fill at full opacity. Beneath lies a green picture
+// (drawn from its own texture); where the fill hides it, the picture is not even uploaded, and
+// where it does not, the picture shows through the fill's stop colour.
+TEST(VisibilityTest, AGradientHidesWhatIsBeneathOnlyWhenWhollyOpaque) {
+  struct Case {
+    const char* what;
+    GradientStyle style;
+    AlphaColor stop;
+    float opacity;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"an opaque linear fill", GradientStyle::Linear, kWhite, 1.0f, true},
+      {"an opaque radial fill", GradientStyle::Radial, kWhite, 1.0f, true},
+      {"a linear fill with a see-through stop", GradientStyle::Linear, 0x80FFFFFF, 1.0f, false},
+      {"a radial fill with a see-through stop", GradientStyle::Radial, 0x80FFFFFF, 1.0f, false},
+      {"a faded opaque radial fill", GradientStyle::Radial, kWhite, 0.5f, false},
+  };
+  constexpr AlphaColor kShowingThrough = 0xFF80FF80;  // half white over green
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene(100, 60);
+    auto* ground = make<Rectangle>(&scene.form);
+    ground->setSize(100, 60);
+    ground->fill.kind = BrushKind::Bitmap;
+    ground->fill.bitmapWrap = BitmapWrapMode::TileOriginal;
+    ground->fill.bitmap = halves(100, 60, kGreen, kGreen);
+    ground->stroke.kind = BrushKind::None;
+    auto* background = make<Rectangle>(&scene.form);
+    background->setSize(100, 60);
+    background->setOpacity(c.opacity);
+    background->fill.kind = BrushKind::Gradient;
+    background->fill.gradient.style = c.style;
+    background->fill.gradient.start.color = kBlue;
+    background->fill.gradient.stop.color = c.stop;
+    background->stroke.kind = BrushKind::None;
+
+    SoftwareTarget target(100, 60);
+    // Where the stop colour lies: the bottom row across, the corners of a radial fill.
+    const AlphaColor atStop = target.draw(scene.form, 0, 59);
+    EXPECT_EQ(target.scene.textures().size(), c.hides ? 0u : 1u);
+    EXPECT_TRUE(near(atStop, c.hides ? kWhite : kShowingThrough, 6)) << hex(atStop);
   }
 }
 

@@ -1,6 +1,6 @@
-// What an opaque picture over most of the output hides: the sky of a level covers the window but
-// for a thin border, so the clear and everything drawn before the sky are drawn only in that
-// border.
+// What an opaque picture or fill over most of the output hides: the sky of a level covers the
+// window but for a thin border, the menu's gradient background the whole window, so the clear
+// and everything drawn before them are drawn only in the border they leave.
 #include <algorithm>
 #include <cmath>
 
@@ -82,6 +82,8 @@ SDL_Rect SceneRenderer::opaquePixels(Control& control, const DrawState& state) {
   const Brush& fill = rectangle->fill;
   const bool opaque =
       (fill.kind == BrushKind::Solid && isOpaque(fill.color)) ||
+      (fill.kind == BrushKind::Gradient && isOpaque(fill.gradient.start.color) &&
+       isOpaque(fill.gradient.stop.color)) ||
       (fill.kind == BrushKind::Bitmap && fill.bitmapWrap == BitmapWrapMode::Tile &&
        isOpaquePicture(fill.bitmap, TextureVariant::TileBlock)) ||
       (fill.kind == BrushKind::Bitmap && fill.bitmapWrap == BitmapWrapMode::TileStretch &&

@@ -321,6 +321,9 @@ void SceneRenderer::drawTexture(const TextureRef& texture, const RectF& source,
   // Texture pixels -> local units along each axis.
   const float unitsX = destination.width() / source.width();
   const float unitsY = destination.height() / source.height();
+  const Placement placement{
+      matrix.map({destination.left - source.left * unitsX, destination.top - source.top * unitsY}),
+      {matrix.m11 * unitsX, matrix.m22 * unitsY}};
   for (TexturePiece& piece : *texture.pieces) {
     if (piece.texture == nullptr) continue;
     const RectF area = intersection(
@@ -338,13 +341,15 @@ void SceneRenderer::drawTexture(const TextureRef& texture, const RectF& source,
                                     area.bottom - static_cast<float>(piece.area.y)};
     const SDL_BlendMode pieceBlend =
         blend == SDL_BLENDMODE_BLEND && piece.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : blend;
-    drawPiece(texture, piece, pieceSource, pieceDestination, seen, tint, matrix, pieceBlend);
+    drawPiece(texture, piece, pieceSource, pieceDestination, seen, placement, tint, matrix,
+              pieceBlend);
   }
 }
 
 void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, const RectF& source,
-                              const RectF& destination, const RectF& seen, SDL_Color tint,
-                              const Matrix& matrix, SDL_BlendMode blend) {
+                              const RectF& destination, const RectF& seen,
+                              const Placement& placement, SDL_Color tint, const Matrix& matrix,
+                              SDL_BlendMode blend) {
   const bool axisAligned = matrix.m12 == 0 && matrix.m21 == 0 && matrix.m11 > 0 && matrix.m22 > 0;
   if (!axisAligned) {
     const auto width = static_cast<float>(piece.area.width);
@@ -360,7 +365,7 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   SDL_Rect to{};
   SDL_Texture* copied = piece.texture;
   if (software_ && texture.sampling == Sampling::Nearest) {
-    copied = scaledCopy(texture, piece, source, destination, seen, matrix, from, to);
+    copied = scaledCopy(texture, piece, source, destination, seen, placement, matrix, from, to);
   } else if (!plainCopy(source, destination, seen, matrix, from, to)) {
     return;
   }
@@ -373,29 +378,38 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
 
 SDL_Texture* SceneRenderer::scaledCopy(const TextureRef& texture, TexturePiece& piece,
                                        const RectF& source, const RectF& destination,
-                                       const RectF& seen, const Matrix& matrix, SDL_Rect& from,
-                                       SDL_Rect& to) {
+                                       const RectF& seen, const Placement& placement,
+                                       const Matrix& matrix, SDL_Rect& from, SDL_Rect& to) {
   // The whole piece at its output size, placed on whole output pixels; the seen part of it is
-  // copied as it is.
-  const float pixelsPerTexelX = matrix.m11 * destination.width() / source.width();
-  const float pixelsPerTexelY = matrix.m22 * destination.height() / source.height();
-  const PointF origin = matrix.map({destination.left, destination.top});
-  const long left = std::lround(origin.x - source.left * pixelsPerTexelX);
-  const long top = std::lround(origin.y - source.top * pixelsPerTexelY);
-  const long width = std::lround(static_cast<float>(piece.area.width) * pixelsPerTexelX);
-  const long height = std::lround(static_cast<float>(piece.area.height) * pixelsPerTexelY);
+  // copied as it is. Each edge is the rounded output position of a picture pixel edge, the same
+  // for the two pieces that share it.
+  const auto onOutputX = [&placement](float x) {
+    return std::lround(placement.origin.x + x * placement.perPixel.x);
+  };
+  const auto onOutputY = [&placement](float y) {
+    return std::lround(placement.origin.y + y * placement.perPixel.y);
+  };
+  const auto pieceX = static_cast<float>(piece.area.x);
+  const auto pieceY = static_cast<float>(piece.area.y);
+  const long left = onOutputX(pieceX);
+  const long top = onOutputY(pieceY);
+  const long width = onOutputX(pieceX + static_cast<float>(piece.area.width)) - left;
+  const long height = onOutputY(pieceY + static_cast<float>(piece.area.height)) - top;
   if (width <= 0 || height <= 0 || width > kLargestScaledPiece || height > kLargestScaledPiece) {
     return plainCopy(source, destination, seen, matrix, from, to) ? piece.texture : nullptr;
   }
-  const RectF cut = intersection(destination, seen);
-  const PointF cutTopLeft = matrix.map({cut.left, cut.top});
-  const PointF cutBottomRight = matrix.map({cut.right, cut.bottom});
+  // The part of the piece drawn, cut to what is seen (the same cut for every piece) and to the
+  // output.
+  const PointF seenTopLeft = matrix.map({seen.left, seen.top});
+  const PointF seenBottomRight = matrix.map({seen.right, seen.bottom});
   SDL_Rect viewport{};
   SDL_RenderGetViewport(renderer_, &viewport);
-  const long x0 = std::max({std::lround(cutTopLeft.x), left, 0L});
-  const long y0 = std::max({std::lround(cutTopLeft.y), top, 0L});
-  const long x1 = std::min({std::lround(cutBottomRight.x), left + width, long{viewport.w}});
-  const long y1 = std::min({std::lround(cutBottomRight.y), top + height, long{viewport.h}});
+  const long x0 = std::max({onOutputX(pieceX + source.left), std::lround(seenTopLeft.x), 0L});
+  const long y0 = std::max({onOutputY(pieceY + source.top), std::lround(seenTopLeft.y), 0L});
+  const long x1 = std::min(
+      {onOutputX(pieceX + source.right), std::lround(seenBottomRight.x), long{viewport.w}});
+  const long y1 = std::min(
+      {onOutputY(pieceY + source.bottom), std::lround(seenBottomRight.y), long{viewport.h}});
   if (x1 <= x0 || y1 <= y0) return nullptr;
   const bool unscaled = width == piece.area.width && height == piece.area.height;
   SDL_Texture* scaled = unscaled ? piece.texture

@@ -100,14 +100,21 @@ class SceneRenderer {
 
   // The output's area in local units (the bounds of its corners mapped back).
   RectF outputInLocal(const Matrix& matrix) const;
+  // Where an unrotated picture lands on the output: its pixel (0, 0)'s corner and the output
+  // pixels per picture pixel across and down. Every piece's edges are taken from it alone, so
+  // that neighbouring pieces meet exactly.
+  struct Placement {
+    PointF origin;
+    PointF perPixel;
+  };
   void drawPiece(const TextureRef& texture, TexturePiece& piece, const RectF& source,
-                 const RectF& destination, const RectF& seen, SDL_Color tint, const Matrix& matrix,
-                 SDL_BlendMode blend);
+                 const RectF& destination, const RectF& seen, const Placement& placement,
+                 SDL_Color tint, const Matrix& matrix, SDL_BlendMode blend);
   // A software renderer's copy of a piece: the piece kept at its output size, copied unscaled.
   // Sets the pixels to copy and gives the texture to copy them from (nullptr: nothing).
   SDL_Texture* scaledCopy(const TextureRef& texture, TexturePiece& piece, const RectF& source,
-                          const RectF& destination, const RectF& seen, const Matrix& matrix,
-                          SDL_Rect& from, SDL_Rect& to);
+                          const RectF& destination, const RectF& seen, const Placement& placement,
+                          const Matrix& matrix, SDL_Rect& from, SDL_Rect& to);
   // The whole texture pixels and output pixels of an unrotated copy of `source` over the seen
   // part of `destination`; false when nothing of it lands in the output.
   bool plainCopy(const RectF& source, const RectF& destination, const RectF& seen,
