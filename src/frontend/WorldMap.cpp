@@ -11,7 +11,6 @@ using platform::Object;
 
 namespace {
 
-constexpr const char* kImageNoire = "tarviknoir.png";  // the black the slideshow starts from
 constexpr const char* kTexteDemo =
     "Continue the adventure with the full game !\n\n(available soon...)";
 constexpr float kTailleTexteDemo = 12;

@@ -53,7 +53,8 @@ class TfMap : public platform::Frame {
   // The painting every world's spot is given on.
   static constexpr float kLargeurDesign = 1920;
   static constexpr float kHauteurDesign = 1080;
-  // The slideshow's pictures, in the order they are shown.
+  // The black the slideshow starts from, and its pictures in the order they are shown.
+  static constexpr const char* kImageNoire = "tarviknoir.png";
   static constexpr std::array<const char*, 5> kDiaporama{"tarvikjungle.png", "tarvikcaverne.png",
                                                          "tarvikbrouillard.png", "tarvikneige.png",
                                                          "tarvikcaverne2.png"};

@@ -74,6 +74,10 @@ struct Game {
       platform::registerResource(entry.path().stem().string(), definition);
     }
     for (const char* name : kPictures) registerPicture(name, 128, 64);
+    // The world map's slideshow, shown when a level leads back to the map.
+    registerPicture(std::filesystem::path(TfMap::kImageNoire).stem().string(), 128, 64);
+    for (const char* name : TfMap::kDiaporama)
+      registerPicture(std::filesystem::path(name).stem().string(), 128, 64);
     for (const char* name : kPlanes) registerPicture(name, 640, 480);
     window = std::make_unique<TfMain>();
     app.show(*window);
