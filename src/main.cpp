@@ -19,10 +19,7 @@ int main(int /*argc*/, char** /*argv*/) {
   platform::sdl::SdlAudio audio;
   host.setAudio(audio);
   platform::sdl::SdlGamepads manettes;
-  host.setGamepads(manettes);
-  host.setEventHook([&manettes](const SDL_Event& event, platform::Application& application) {
-    return manettes.handleEvent(event, application);
-  });
+  manettes.attachTo(host);
   platform::Application app(host);
   auto fenetre = std::make_unique<TfMain>();
   app.show(*fenetre);

@@ -86,10 +86,7 @@ int runWindow(const Options& o, const std::vector<playgame::Step>& steps) {
   platform::sdl::SdlAudio audio;
   host.setAudio(audio);
   platform::sdl::SdlGamepads pads;
-  host.setGamepads(pads);
-  host.setEventHook([&pads](const SDL_Event& event, platform::Application& application) {
-    return pads.handleEvent(event, application);
-  });
+  pads.attachTo(host);
   platform::Application app(host);
   auto window = std::make_unique<TfMain>();
   app.show(*window);

@@ -167,6 +167,13 @@ SdlGamepads::~SdlGamepads() {
   if (ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void SdlGamepads::attachTo(SdlHost& host) {
+  host.setGamepads(*this);
+  host.setEventHook([this](const SDL_Event& event, Application& application) {
+    return handleEvent(event, application);
+  });
+}
+
 bool SdlGamepads::handleEvent(const SDL_Event& event, Application& application) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:

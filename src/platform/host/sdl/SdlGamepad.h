@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/host/sdl/SdlHost.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Gamepad.h"
 
@@ -74,6 +75,8 @@ class SdlGamepads final : public IGamepadBackend {
   SdlGamepads(const SdlGamepads&) = delete;
   SdlGamepads& operator=(const SdlGamepads&) = delete;
 
+  // Makes these the host's pads: the host lists them and hands them every SDL event first.
+  void attachTo(SdlHost& host);
   // Handles one SDL_CONTROLLER* event; false for any other event.
   bool handleEvent(const SDL_Event& event, Application& application);
 
