@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "frontend/MapDesign.h"
 #include "levels/Images.h"
 #include "platform/core/Random.h"
 
@@ -20,6 +21,13 @@ constexpr float kPartLargeurDemo = 3;
 constexpr float kRapportDemo = 1.8f;
 constexpr float kMargeDroiteDemo = 10;
 constexpr float kMargeBasDemo = 20;
+
+// A world's spot on the painting, by its placing order.
+platform::RectF emplacement(std::size_t ordre) {
+  const carte::TEmplacement& e = carte::kEmplacements.at(ordre);
+  return platform::RectF::fromXYWH(static_cast<float>(e.x), static_cast<float>(e.y),
+                                   static_cast<float>(e.largeur), static_cast<float>(e.hauteur));
+}
 
 }  // namespace
 
@@ -85,49 +93,49 @@ void TfMap::lierMondes() {
        aniZoom,
        nullptr,
        nullptr,
-       RectF::fromXYWH(176, 408, 297, 289),
+       emplacement(0),
        {"foretOuest", "foret", "bonusnes"}},
       {TMonde::village,
        imgVillage,
        aniZoomVillage,
        imgCadenasVillage,
        aniCadenasVillage,
-       RectF::fromXYWH(728, 728, 369, 256),
+       emplacement(1),
        {"village", "village", "bonusms"}},
       {TMonde::jungle,
        imgJungle,
        aniZoomJungle,
        imgCadenasJungle,
        aniCadenasJungle,
-       RectF::fromXYWH(744, 64, 233, 249),
+       emplacement(2),
        {"jungle", "jungle", "bonuspc"}},
       {TMonde::montagnes,
        imgMontagnes,
        aniZoomMontagnes,
        imgCadenasMontagnes,
        aniCadenasMontagnes,
-       RectF::fromXYWH(1464, 88, 249, 193),
+       emplacement(3),
        {"montagne", "montagne", "bonussupergraphx"}},
       {TMonde::desert,
        imgDesert,
        aniZoomDesert,
        imgCadenasDesert,
        aniCadenasDesert,
-       RectF::fromXYWH(1664, 480, 193, 168),
+       emplacement(4),
        {"hills1", "hills", "bonussnes"}},
       {TMonde::grotte,
        imgGrotte,
        aniZoomGrotte,
        imgCadenasGrotte,
        aniCadenasGrotte,
-       RectF::fromXYWH(1552, 839, 145, 129),
+       emplacement(5),
        {"grotte4", "grotte", "bonusmd"}},
       {TMonde::chateau,
        imgChateau,
        aniZoomChateau,
        imgCadenasChateau,
        aniCadenasChateau,
-       RectF::fromXYWH(1232, 504, 161, 144),
+       emplacement(6),
        {"chateau1", "Castle", "bonusneogeo"}},
   }};
 }
@@ -139,10 +147,10 @@ const TMondeCarte& TfMap::monde(TMonde monde) const {
 }
 
 void TfMap::placerMonde(const TMondeCarte& monde, float largeur, float hauteur) {
-  monde.image->setPosition(largeur * monde.design.left / kLargeurDesign,
-                           hauteur * monde.design.top / kHauteurDesign);
-  monde.image->setSize(largeur * monde.design.width() / kLargeurDesign,
-                       hauteur * monde.design.height() / kHauteurDesign);
+  monde.image->setPosition(largeur * monde.design.left / carte::kLargeurCarte,
+                           hauteur * monde.design.top / carte::kHauteurCarte);
+  monde.image->setSize(largeur * monde.design.width() / carte::kLargeurCarte,
+                       hauteur * monde.design.height() / carte::kHauteurCarte);
 }
 
 void TfMap::montrerAcces(const TMondeCarte& monde, bool ouvert) {

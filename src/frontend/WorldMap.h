@@ -50,9 +50,6 @@ class TfMap : public platform::Frame {
   // What the binding of the screen definition found: the handlers that no event names.
   platform::UiValidationReport rapportLiaisons;
 
-  // The painting every world's spot is given on.
-  static constexpr float kLargeurDesign = 1920;
-  static constexpr float kHauteurDesign = 1080;
   // The black the slideshow starts from, and its pictures in the order they are shown.
   static constexpr const char* kImageNoire = "tarviknoir.png";
   static constexpr std::array<const char*, 5> kDiaporama{"tarvikjungle.png", "tarvikcaverne.png",

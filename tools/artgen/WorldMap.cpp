@@ -10,6 +10,7 @@
 
 #include "artgen/Draw.h"
 #include "artgen/Picture.h"
+#include "frontend/MapDesign.h"
 
 namespace artgen {
 
@@ -21,8 +22,8 @@ using art::Vec2;
 
 namespace {
 
-constexpr int kMapWidth = 1920;
-constexpr int kMapHeight = 1080;
+constexpr int kMapWidth = carte::kLargeurCarte;
+constexpr int kMapHeight = carte::kHauteurCarte;
 
 // A world's spot on the painting (where its picture goes) and the colour of its ground.
 struct Spot {
@@ -31,17 +32,29 @@ struct Spot {
   Vec2 centre() const { return {x + w / 2, y + h / 2}; }
 };
 
-// In the map's placing order: forest, village, jungle, mountains, desert, cave, castle.
-const std::array<Spot, 7> kSpots{{
-    {176, 408, 297, 289, art::rgb(0x3e7038)},
-    {728, 728, 369, 256, art::rgb(0x78a83a)},
-    {744, 64, 233, 249, art::rgb(0x2a6030)},
-    {1464, 88, 249, 193, art::rgb(0x8a8c98)},
-    {1664, 480, 193, 168, art::rgb(0xd2b070)},
-    {1552, 839, 145, 129, art::rgb(0x5e6070)},
-    {1232, 504, 161, 144, art::rgb(0x6a5c66)},
-}};
+Spot spot(std::size_t world, Rgba ground) {
+  const carte::TEmplacement& e = carte::kEmplacements.at(world);
+  return {static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.largeur),
+          static_cast<float>(e.hauteur), ground};
+}
+
+// In the map's placing order.
 enum SpotIndex { kForest, kVillage, kJungle, kMountains, kDesert, kCave, kCastle };
+const std::array<Spot, 7> kSpots{{
+    spot(kForest, art::rgb(0x3e7038)),
+    spot(kVillage, art::rgb(0x78a83a)),
+    spot(kJungle, art::rgb(0x2a6030)),
+    spot(kMountains, art::rgb(0x8a8c98)),
+    spot(kDesert, art::rgb(0xd2b070)),
+    spot(kCave, art::rgb(0x5e6070)),
+    spot(kCastle, art::rgb(0x6a5c66)),
+}};
+
+// A world's picture, as large as its spot.
+Canvas spotCanvas(std::size_t world) {
+  const carte::TEmplacement& e = carte::kEmplacements.at(world);
+  return Canvas(e.largeur, e.hauteur);
+}
 
 // The trails between worlds, in the order they open.
 constexpr std::array<std::pair<int, int>, 8> kTrails{{{kForest, kVillage},
@@ -379,7 +392,7 @@ void mound(Canvas& c, const Ramp& ramp) {
 }
 
 Canvas forestPicture() {
-  Canvas c(297, 289);
+  Canvas c = spotCanvas(kForest);
   mound(c, art::palette::leaf);
   const std::array<Vec2, 7> trunks{
       {{70, 170}, {150, 140}, {225, 165}, {110, 200}, {190, 205}, {40, 215}, {255, 215}}};
@@ -394,7 +407,7 @@ Canvas forestPicture() {
 }
 
 Canvas cavePicture() {
-  Canvas c(145, 129);
+  Canvas c = spotCanvas(kCave);
   mound(c, art::palette::earth);
   shadedPolygon(c, {{8, 112}, {30, 40}, {62, 12}, {100, 22}, {130, 60}, {140, 112}},
                 art::palette::stone, {2, 4, false});
@@ -417,7 +430,7 @@ void house(Canvas& c, int x, int y, int w, int h) {
 }
 
 Canvas villagePicture() {
-  Canvas c(369, 256);
+  Canvas c = spotCanvas(kVillage);
   mound(c, art::palette::meadow);
   shadedRect(c, 176, 40, 26, 120, art::palette::sandstone, {1, 3, false});
   shadedPolygon(c, {{170, 42}, {189, 4}, {208, 42}}, art::palette::roof, {1, 2, false});
@@ -431,7 +444,7 @@ Canvas villagePicture() {
 }
 
 Canvas junglePicture() {
-  Canvas c(233, 249);
+  Canvas c = spotCanvas(kJungle);
   const Ramp jungleLeaves{art::rgb(0x0e2a16), art::rgb(0x1e5a2a), art::rgb(0x2e8a3a),
                           art::rgb(0x6ac25a)};
   mound(c, jungleLeaves);
@@ -452,7 +465,7 @@ Canvas junglePicture() {
 }
 
 Canvas mountainsPicture() {
-  Canvas c(249, 193);
+  Canvas c = spotCanvas(kMountains);
   mound(c, art::palette::stone);
   const std::array<std::array<float, 3>, 3> peaks{{{20, 190, 50}, {100, 250, 10}, {150, 240, 60}}};
   for (const auto& p : peaks) {
@@ -469,7 +482,7 @@ Canvas mountainsPicture() {
 }
 
 Canvas desertPicture() {
-  Canvas c(193, 168);
+  Canvas c = spotCanvas(kDesert);
   mound(c, kSand);
   shadedPolygon(c, {{60, 130}, {110, 40}, {160, 130}}, art::palette::sandstone, {2, 4, false});
   shadedEllipse(c, {50, 138}, 46, 18, kSand, {2, 2, false});
@@ -482,7 +495,7 @@ Canvas desertPicture() {
 }
 
 Canvas castlePicture() {
-  Canvas c(161, 144);
+  Canvas c = spotCanvas(kCastle);
   const Ramp darkStone{art::rgb(0x18161e), art::rgb(0x36343e), art::rgb(0x56545e),
                        art::rgb(0x82808c)};
   mound(c, art::palette::earth);
