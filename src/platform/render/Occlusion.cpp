@@ -131,11 +131,10 @@ SceneRenderer::Cover SceneRenderer::largestCover(const std::vector<Candidate>& c
   return cover;
 }
 
-bool SceneRenderer::isCoveringPicture(const Candidate& candidate) const {
-  if (!candidate.plain || candidate.reshaped || candidate.state.opacity < 1 ||
-      candidate.state.mode != ColorMode::Normal) {
-    return false;
-  }
+bool SceneRenderer::isCoveringPicture(const Candidate& candidate) {
+  // Its pieces are drawn as it is found to draw them; which of them hide what lies beneath is
+  // told by the copies themselves (a faded picture's never do).
+  if (!candidate.plain || candidate.reshaped) return false;
   if (candidate.control->as<Image>() != nullptr) return true;
   const auto* rectangle = candidate.control->as<Rectangle>();
   return rectangle != nullptr && rectangle->fill.kind == BrushKind::Bitmap;

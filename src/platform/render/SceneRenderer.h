@@ -151,7 +151,7 @@ class SceneRenderer {
   // The opaque pieces of the pictures from the first candidate on: what each hides of what is
   // drawn before it.
   void findCoveringPieces(const std::vector<Candidate>& candidates, std::size_t first);
-  bool isCoveringPicture(const Candidate& candidate) const;
+  static bool isCoveringPicture(const Candidate& candidate);
   // Counts the covering pictures drawn so far, when `control` is drawn.
   void passCoveringPicture(const Control& control);
   // Cuts a copy to the part of it that no picture drawn later hides (to nothing: false).
