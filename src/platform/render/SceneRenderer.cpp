@@ -228,6 +228,12 @@ SDL_Color SceneRenderer::shade(AlphaColor color, float opacity, const DrawState&
 
 void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture, SDL_BlendMode blend) {
   if (mesh.empty() || collecting_ != nullptr) return;
+  // A wholly transparent shape blended over the output changes no pixel (a see-through stroke).
+  const auto transparent = [](const SDL_Vertex& vertex) { return vertex.color.a == 0; };
+  if (texture == nullptr && blend == SDL_BLENDMODE_BLEND &&
+      std::all_of(mesh.vertices.begin(), mesh.vertices.end(), transparent)) {
+    return;
+  }
   if (texture != nullptr) {
     SDL_SetTextureBlendMode(texture, blend);
   } else {
