@@ -110,3 +110,33 @@ TEST(TextureCacheTest, PiecesCoverThePictureOnceAndKnowWhatTheyHide) {
         << "(" << c.x << ", " << c.y << ") shows " << hex(shot.pixel(c.x, c.y));
   }
 }
+
+// One picture drawn at two sizes in every frame, as the copies of a repeated picture placed off
+// whole pixels are: each copy shows the whole picture at its own size, frame after frame.
+TEST(TextureCacheTest, APictureDrawnAtTwoSizesEachFrameShowsWholeAtBoth) {
+  const Bitmap picture = halves(4, 4, kRed, kBlue);
+  Scene scene(40, 20);
+  auto* small = make<Image>(&scene.form);
+  small->wrapMode = ImageWrapMode::Stretch;
+  small->setSize(8, 8);
+  small->setBitmap(picture);
+  auto* large = make<Image>(&scene.form);
+  large->wrapMode = ImageWrapMode::Stretch;
+  large->setPosition(10, 0);
+  large->setSize(12, 12);
+  large->setBitmap(picture);
+
+  SoftwareTarget target(40, 20);
+  const struct {
+    int x, y;
+    AlphaColor expected;
+  } cases[] = {{1, 1, kRed},    {6, 6, kBlue},   {8, 8, kBlack},  {11, 1, kRed},
+               {20, 10, kBlue}, {21, 11, kBlue}, {22, 12, kBlack}};
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    for (const auto& c : cases) {
+      const AlphaColor shown = target.draw(scene.form, c.x, c.y);
+      EXPECT_EQ(shown, c.expected) << "(" << c.x << ", " << c.y << ") shows " << hex(shown);
+    }
+  }
+}

@@ -1,6 +1,9 @@
 // What an opaque picture or fill over most of the output hides: the sky of a level covers the
 // window but for a thin border, the menu's gradient background the whole window, so the clear
-// and everything drawn before them are drawn only in the border they leave.
+// and everything drawn before them are drawn only in the border they leave. From that cover on,
+// the opaque pieces of the pictures stacked over it (far hills over the sky, trees over the
+// hills, the planes over the trees) hide the pieces drawn before them: a piece wholly under
+// them is not drawn, one partly under them only where it shows.
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +17,10 @@ namespace {
 // layers and their pictures), so that looking costs next to nothing however many objects a
 // level places.
 constexpr int kCoverDepth = 3;
+// Covering pictures one level deeper (the planes' pictures in their layers), in lists of at most
+// this many: a longer list holds a level's objects, which are small.
+constexpr int kDeepestCoveringPicture = kCoverDepth + 1;
+constexpr std::size_t kMostSearchedBelowLayers = 16;
 // A smaller cover saves less than drawing what lies beneath it once per border strip costs.
 constexpr long kLeastCoverShare = 2;  // the cover's area is at least 1 / this of the output's
 
@@ -91,33 +98,96 @@ SDL_Rect SceneRenderer::opaquePixels(Control& control, const DrawState& state) {
   return opaque ? covered : SDL_Rect{};
 }
 
-SceneRenderer::Cover SceneRenderer::findCover(Control& control, const DrawState& parent,
-                                              bool isRoot, int depth) {
-  if (!control.visible()) return {};
+void SceneRenderer::findCandidates(Control& control, const DrawState& parent, bool isRoot,
+                                   int depth, std::vector<Candidate>& found) {
+  if (!control.visible()) return;
   DrawState state = parent;
   if (!isRoot) state.matrix = control.localMatrix().then(parent.matrix);
+  if (!isRoot && isOutOfView(control, state.matrix)) return;
   state.opacity = parent.opacity * control.opacity();
   const ActiveEffects effects = activeEffects(control);
   applyColorEffects(effects, state);
   const bool plain = effects.glow == nullptr && effects.innerGlow == nullptr &&
                      effects.pixelate == nullptr && !control.onPaint;
-  Cover cover;
-  if (plain) cover = {&control, opaquePixels(control, state)};
-  if (depth >= kCoverDepth || effects.pixelate != nullptr) return cover;
-  // The largest cover hides the most; between equals, the later one in drawing order.
+  const bool reshaped = effects.ripple != nullptr || effects.dissolve != nullptr;
+  found.push_back({&control, state, depth, plain, reshaped});
+  if (depth >= kDeepestCoveringPicture || effects.pixelate != nullptr) return;
+  if (depth >= kCoverDepth && control.children().size() > kMostSearchedBelowLayers) return;
   for (Object* child : control.children()) {
     if (auto* childControl = child->as<Control>()) {
-      const Cover found = findCover(*childControl, state, false, depth + 1);
-      if (found.control != nullptr && areaOf(found.pixels) >= areaOf(cover.pixels)) cover = found;
+      findCandidates(*childControl, state, false, depth + 1, found);
     }
   }
+}
+
+SceneRenderer::Cover SceneRenderer::largestCover(const std::vector<Candidate>& candidates) {
+  // The largest cover hides the most; between equals, the later one in drawing order.
+  Cover cover;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.depth > kCoverDepth || !candidate.plain) continue;
+    const SDL_Rect pixels = opaquePixels(*candidate.control, candidate.state);
+    if (areaOf(pixels) >= areaOf(cover.pixels)) cover = {candidate.control, pixels};
+  }
   return cover;
+}
+
+bool SceneRenderer::isCoveringPicture(const Candidate& candidate) {
+  // Its pieces are drawn as it is found to draw them; which of them hide what lies beneath is
+  // told by the copies themselves (a faded picture's never do).
+  if (!candidate.plain || candidate.reshaped) return false;
+  if (candidate.control->as<Image>() != nullptr) return true;
+  const auto* rectangle = candidate.control->as<Rectangle>();
+  return rectangle != nullptr && rectangle->fill.kind == BrushKind::Bitmap;
+}
+
+void SceneRenderer::findCoveringPieces(const std::vector<Candidate>& candidates,
+                                       std::size_t first) {
+  // The pictures are drawn as they will be, their opaque copies noted instead of made.
+  std::vector<SDL_Rect> copies;
+  for (std::size_t i = first; i < candidates.size(); ++i) {
+    if (!isCoveringPicture(candidates[i])) continue;
+    copies.clear();
+    collecting_ = &copies;
+    drawOwn(*candidates[i].control, candidates[i].state);
+    collecting_ = nullptr;
+    if (copies.empty()) continue;
+    const auto order = static_cast<int>(coveringPictures_.size());
+    coveringPictures_.push_back(candidates[i].control);
+    for (const SDL_Rect& copy : copies) coveringPieces_.add(copy, order);
+  }
+  coveringPieces_.finish();
+}
+
+void SceneRenderer::passCoveringPicture(const Control& control) {
+  for (std::size_t i = picturesPassed_; i < coveringPictures_.size(); ++i) {
+    if (coveringPictures_[i] == &control) {
+      picturesPassed_ = i + 1;
+      return;
+    }
+  }
+}
+
+bool SceneRenderer::cutToUncovered(PieceCopy& copy) const {
+  if (pixelating_ || coveringPieces_.empty()) return true;
+  const SDL_Rect shows = coveringPieces_.uncovered(copy.to, static_cast<int>(picturesPassed_));
+  if (shows.w <= 0 || shows.h <= 0) return false;
+  // Only a software renderer's unscaled copy is cut without changing a pixel of what shows.
+  if (!software_ || copy.from.w != copy.to.w || copy.from.h != copy.to.h) return true;
+  copy.from = {copy.from.x + shows.x - copy.to.x, copy.from.y + shows.y - copy.to.y, shows.w,
+               shows.h};
+  copy.to = shows;
+  return true;
 }
 
 void SceneRenderer::startFrame(Control& root, std::optional<SDL_Color> background) {
   SDL_Rect viewport{};
   SDL_RenderGetViewport(renderer_, &viewport);
-  const Cover cover = findCover(root, DrawState{}, true, 0);
+  coveringPieces_.clear();
+  coveringPictures_.clear();
+  picturesPassed_ = 0;
+  std::vector<Candidate> candidates;
+  findCandidates(root, DrawState{}, true, 0, candidates);
+  const Cover cover = largestCover(candidates);
   border_.clear();
   cover_ = nullptr;
   if (cover.control != nullptr && areaOf(cover.pixels) > 0 &&
@@ -133,6 +203,11 @@ void SceneRenderer::startFrame(Control& root, std::optional<SDL_Color> backgroun
     }
   }
   beneathCover_ = cover_ != nullptr;
+  const auto first = std::find_if(candidates.begin(), candidates.end(),
+                                  [this](const Candidate& c) { return c.control == cover_; });
+  findCoveringPieces(candidates, first == candidates.end()
+                                     ? 0
+                                     : static_cast<std::size_t>(first - candidates.begin()));
   if (!background) return;
   SDL_SetRenderDrawColor(renderer_, background->r, background->g, background->b, background->a);
   if (cover_ == nullptr) {

@@ -49,6 +49,8 @@ void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
   drawControl(root, DrawState{}, true);
   cover_ = nullptr;
   beneathCover_ = false;
+  coveringPieces_.clear();
+  coveringPictures_.clear();
   textures_.endFrame();
   text_.endFrame();
 }
@@ -93,6 +95,7 @@ void SceneRenderer::drawControl(Control& control, const DrawState& parent, bool 
   const ActiveEffects effects = activeEffects(control);
   applyColorEffects(effects, state);
   if (&control == cover_) beneathCover_ = false;
+  passCoveringPicture(control);
   if (effects.pixelate != nullptr && !pixelating_ && SDL_RenderTargetSupported(renderer_)) {
     drawPixelated(control, state, effects);
   } else {
@@ -224,7 +227,13 @@ SDL_Color SceneRenderer::shade(AlphaColor color, float opacity, const DrawState&
 }
 
 void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture, SDL_BlendMode blend) {
-  if (mesh.empty()) return;
+  if (mesh.empty() || collecting_ != nullptr) return;
+  // A wholly transparent shape blended over the output changes no pixel (a see-through stroke).
+  const auto transparent = [](const SDL_Vertex& vertex) { return vertex.color.a == 0; };
+  if (texture == nullptr && blend == SDL_BLENDMODE_BLEND &&
+      std::all_of(mesh.vertices.begin(), mesh.vertices.end(), transparent)) {
+    return;
+  }
   if (texture != nullptr) {
     SDL_SetTextureBlendMode(texture, blend);
   } else {
@@ -352,6 +361,7 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
                               SDL_BlendMode blend) {
   const bool axisAligned = matrix.m12 == 0 && matrix.m21 == 0 && matrix.m11 > 0 && matrix.m22 > 0;
   if (!axisAligned) {
+    if (collecting_ != nullptr) return;
     const auto width = static_cast<float>(piece.area.width);
     const auto height = static_cast<float>(piece.area.height);
     const RectF uv{source.left / width, source.top / height, source.right / width,
@@ -361,25 +371,32 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
     drawMesh(mesh, piece.texture, blend);
     return;
   }
-  SDL_Rect from{};
-  SDL_Rect to{};
-  SDL_Texture* copied = piece.texture;
-  if (software_ && texture.sampling == Sampling::Nearest) {
-    copied = scaledCopy(texture, piece, source, destination, seen, placement, matrix, from, to);
-  } else if (!plainCopy(source, destination, seen, matrix, from, to)) {
+  PieceCopy copy;
+  const bool landed = software_ && texture.sampling == Sampling::Nearest
+                          ? scaledCopy(piece, source, destination, seen, placement, matrix, copy)
+                          : plainCopy(source, destination, seen, matrix, copy.from, copy.to);
+  if (!landed) return;
+  if (collecting_ != nullptr) {
+    // Only a copy without blending paints over every pixel beneath it.
+    if (blend == SDL_BLENDMODE_NONE) collecting_->push_back(copy.to);
     return;
   }
+  if (!cutToUncovered(copy)) return;
+  SDL_Texture* copied =
+      copy.scaledWidth > 0
+          ? textures_.scaledPiece(texture, piece, copy.scaledWidth, copy.scaledHeight)
+          : piece.texture;
   if (copied == nullptr) return;
   SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(copied, tint.a);
   SDL_SetTextureBlendMode(copied, blend);
-  SDL_RenderCopy(renderer_, copied, &from, &to);
+  SDL_RenderCopy(renderer_, copied, &copy.from, &copy.to);
 }
 
-SDL_Texture* SceneRenderer::scaledCopy(const TextureRef& texture, TexturePiece& piece,
-                                       const RectF& source, const RectF& destination,
-                                       const RectF& seen, const Placement& placement,
-                                       const Matrix& matrix, SDL_Rect& from, SDL_Rect& to) {
+bool SceneRenderer::scaledCopy(const TexturePiece& piece, const RectF& source,
+                               const RectF& destination, const RectF& seen,
+                               const Placement& placement, const Matrix& matrix,
+                               PieceCopy& copy) const {
   // The whole piece at its output size, placed on whole output pixels; the seen part of it is
   // copied as it is. Each edge is the rounded output position of a picture pixel edge, the same
   // for the two pieces that share it.
@@ -396,7 +413,7 @@ SDL_Texture* SceneRenderer::scaledCopy(const TextureRef& texture, TexturePiece& 
   const long width = onOutputX(pieceX + static_cast<float>(piece.area.width)) - left;
   const long height = onOutputY(pieceY + static_cast<float>(piece.area.height)) - top;
   if (width <= 0 || height <= 0 || width > kLargestScaledPiece || height > kLargestScaledPiece) {
-    return plainCopy(source, destination, seen, matrix, from, to) ? piece.texture : nullptr;
+    return plainCopy(source, destination, seen, matrix, copy.from, copy.to);
   }
   // The part of the piece drawn, cut to what is seen (the same cut for every piece) and to the
   // output.
@@ -410,16 +427,16 @@ SDL_Texture* SceneRenderer::scaledCopy(const TextureRef& texture, TexturePiece& 
       {onOutputX(pieceX + source.right), std::lround(seenBottomRight.x), long{viewport.w}});
   const long y1 = std::min(
       {onOutputY(pieceY + source.bottom), std::lround(seenBottomRight.y), long{viewport.h}});
-  if (x1 <= x0 || y1 <= y0) return nullptr;
-  const bool unscaled = width == piece.area.width && height == piece.area.height;
-  SDL_Texture* scaled = unscaled ? piece.texture
-                                 : textures_.scaledPiece(texture, piece, static_cast<int>(width),
-                                                         static_cast<int>(height));
-  from = {static_cast<int>(x0 - left), static_cast<int>(y0 - top), static_cast<int>(x1 - x0),
-          static_cast<int>(y1 - y0)};
-  to = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-        static_cast<int>(y1 - y0)};
-  return scaled;
+  if (x1 <= x0 || y1 <= y0) return false;
+  if (width != piece.area.width || height != piece.area.height) {
+    copy.scaledWidth = static_cast<int>(width);
+    copy.scaledHeight = static_cast<int>(height);
+  }
+  copy.from = {static_cast<int>(x0 - left), static_cast<int>(y0 - top), static_cast<int>(x1 - x0),
+               static_cast<int>(y1 - y0)};
+  copy.to = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+             static_cast<int>(y1 - y0)};
+  return true;
 }
 
 bool SceneRenderer::plainCopy(const RectF& source, const RectF& destination, const RectF& seen,

@@ -20,6 +20,7 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Types.h"
+#include "platform/render/CoverRegion.h"
 #include "platform/render/Dissolve.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/TextEngine.h"
@@ -110,11 +111,18 @@ class SceneRenderer {
   void drawPiece(const TextureRef& texture, TexturePiece& piece, const RectF& source,
                  const RectF& destination, const RectF& seen, const Placement& placement,
                  SDL_Color tint, const Matrix& matrix, SDL_BlendMode blend);
+  // The pixels of an unrotated copy of a piece.
+  struct PieceCopy {
+    SDL_Rect from{};       // texture pixels
+    SDL_Rect to{};         // output pixels
+    int scaledWidth = 0;   // > 0: copied from the piece kept scaled to this size
+    int scaledHeight = 0;  // (a software renderer's copy of a piece drawn scaled)
+  };
   // A software renderer's copy of a piece: the piece kept at its output size, copied unscaled.
-  // Sets the pixels to copy and gives the texture to copy them from (nullptr: nothing).
-  SDL_Texture* scaledCopy(const TextureRef& texture, TexturePiece& piece, const RectF& source,
-                          const RectF& destination, const RectF& seen, const Placement& placement,
-                          const Matrix& matrix, SDL_Rect& from, SDL_Rect& to);
+  // False when nothing of it lands in the output.
+  bool scaledCopy(const TexturePiece& piece, const RectF& source, const RectF& destination,
+                  const RectF& seen, const Placement& placement, const Matrix& matrix,
+                  PieceCopy& copy) const;
   // The whole texture pixels and output pixels of an unrotated copy of `source` over the seen
   // part of `destination`; false when nothing of it lands in the output.
   bool plainCopy(const RectF& source, const RectF& destination, const RectF& seen,
@@ -127,9 +135,27 @@ class SceneRenderer {
     Control* control = nullptr;
     SDL_Rect pixels{};  // the output pixels it hides
   };
-  // Finds this frame's cover and clears the output (or only its border) to `background`.
+  // A control near the top of the tree that may hide what is drawn before it.
+  struct Candidate {
+    Control* control = nullptr;
+    DrawState state;
+    int depth = 0;
+    bool plain = false;     // no glow, pixelate or paint handler
+    bool reshaped = false;  // rippled or dissolving: its pixels are not the picture's
+  };
+  // Finds this frame's covers and clears the output (or only its border) to `background`.
   void startFrame(Control& root, std::optional<SDL_Color> background);
-  Cover findCover(Control& control, const DrawState& parent, bool isRoot, int depth);
+  void findCandidates(Control& control, const DrawState& parent, bool isRoot, int depth,
+                      std::vector<Candidate>& found);
+  Cover largestCover(const std::vector<Candidate>& candidates);
+  // The opaque pieces of the pictures from the first candidate on: what each hides of what is
+  // drawn before it.
+  void findCoveringPieces(const std::vector<Candidate>& candidates, std::size_t first);
+  static bool isCoveringPicture(const Candidate& candidate);
+  // Counts the covering pictures drawn so far, when `control` is drawn.
+  void passCoveringPicture(const Control& control);
+  // Cuts a copy to the part of it that no picture drawn later hides (to nothing: false).
+  bool cutToUncovered(PieceCopy& copy) const;
   SDL_Rect opaquePixels(Control& control, const DrawState& state);
   bool isOpaquePicture(const Bitmap& bitmap, TextureVariant variant);
   SDL_Rect coveredPixels(const Matrix& matrix, const RectF& area) const;
@@ -207,10 +233,14 @@ class SceneRenderer {
   bool software_;  // copies scale pixel by pixel: pieces are kept at their output size
   TextureCache textures_;
   PaintGuard paintGuard_;
-  Control* cover_ = nullptr;       // this frame's cover
-  std::vector<SDL_Rect> border_;   // the output it leaves uncovered
-  bool beneathCover_ = false;      // the cover is still to come: looks show only in the border
-  std::vector<ChildWalk*> walks_;  // innermost last
+  Control* cover_ = nullptr;      // this frame's cover
+  std::vector<SDL_Rect> border_;  // the output it leaves uncovered
+  bool beneathCover_ = false;     // the cover is still to come: looks show only in the border
+  CoverRegion coveringPieces_;    // the opaque pieces of this frame's pictures, in drawing order
+  std::vector<const Control*> coveringPictures_;  // their pictures, in drawing order
+  std::size_t picturesPassed_ = 0;                // of them, those drawn so far
+  std::vector<SDL_Rect>* collecting_ = nullptr;   // finding covers: opaque copies land here
+  std::vector<ChildWalk*> walks_;                 // innermost last
   bool pixelating_ = false;
   SDL_Texture* pixelateFull_ = nullptr;
   SDL_Texture* pixelateSmall_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform::render {
@@ -244,11 +245,19 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
 
 SDL_Texture* TextureCache::scaledPiece(const TextureRef& texture, TexturePiece& piece, int width,
                                        int height) {
-  if (piece.scaled != nullptr && piece.scaledWidth == width && piece.scaledHeight == height) {
-    return piece.scaled;
+  ScaledPiece& latest = piece.scaled[0];
+  ScaledPiece& older = piece.scaled[1];
+  const auto isOfSize = [width, height](const ScaledPiece& kept) {
+    return kept.texture != nullptr && kept.width == width && kept.height == height;
+  };
+  if (isOfSize(latest)) return latest.texture;
+  if (isOfSize(older)) {
+    std::swap(latest, older);
+    return latest.texture;
   }
-  if (piece.scaled != nullptr) SDL_DestroyTexture(piece.scaled);
-  piece.scaled = nullptr;
+  if (older.texture != nullptr) SDL_DestroyTexture(older.texture);
+  older = latest;
+  latest = {};
   if (width <= 0 || height <= 0 || texture.pixels == nullptr) return nullptr;
   SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STATIC, width, height);
@@ -268,16 +277,16 @@ SDL_Texture* TextureCache::scaledPiece(const TextureRef& texture, TexturePiece& 
     for (int x = 0; x < width; ++x) line[x] = in[columns[x]];
   }
   SDL_UpdateTexture(scaled, nullptr, out.data(), width * 4);
-  piece.scaled = scaled;
-  piece.scaledWidth = width;
-  piece.scaledHeight = height;
+  latest = {scaled, width, height};
   return scaled;
 }
 
 void TextureCache::release(Entry& entry) {
   for (const TexturePiece& piece : entry.pieces) {
     if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
-    if (piece.scaled != nullptr) SDL_DestroyTexture(piece.scaled);
+    for (const ScaledPiece& kept : piece.scaled) {
+      if (kept.texture != nullptr) SDL_DestroyTexture(kept.texture);
+    }
   }
   entry.pieces.clear();
   entry.pixels = {};

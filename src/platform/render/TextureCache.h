@@ -40,14 +40,22 @@ inline constexpr int kPieceSize = 128;
 // Rows of a partly see-through piece that are cut off as a piece of their own.
 inline constexpr int kBandHeight = 16;
 
+// A piece scaled to an output size.
+struct ScaledPiece {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
 // One piece of an uploaded picture.
 struct TexturePiece {
   SDL_Texture* texture = nullptr;  // nullptr: every pixel of the piece is transparent
   RectI area;                      // in the uploaded picture's pixels
   bool opaque = false;             // every pixel of the piece is opaque
-  SDL_Texture* scaled = nullptr;   // the piece at the output size it was last drawn at
-  int scaledWidth = 0;
-  int scaledHeight = 0;
+  // The piece at the last two output sizes it was drawn at, the latest first: the copies of a
+  // repeated picture placed off whole pixels land a pixel wider or narrower in turn, and each
+  // size is kept rather than made again at every copy.
+  ScaledPiece scaled[2];
 };
 
 struct TextureRef {
