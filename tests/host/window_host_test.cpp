@@ -1,9 +1,11 @@
 // The real window under a display (Xvfb in the test script): it opens with the game's look,
 // turns SDL events into the form's input, draws frames and closes cleanly.
+#include <SDL2/SDL_opengl.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Bitmap.h"
@@ -143,6 +145,19 @@ TEST_F(WindowTest, ALargePictureCutByTheEdgeLandsPixelForPixel) {
     EXPECT_LE(std::abs(shown - expected), 1) << "at " << x;
   }
   EXPECT_EQ(frame->pixel(2 * kColumns - 51 + 2, 204), kBackground);
+}
+
+// SDL's 2D drawing never tests depth: a GL window keeps no depth buffer to handle every frame.
+TEST_F(WindowTest, AGlWindowKeepsNoDepthBuffer) {
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(host->sdlRenderer(), &info), 0) << SDL_GetError();
+  if (std::string_view(info.name).rfind("opengl", 0) != 0) GTEST_SKIP() << "not drawn through GL";
+  const auto getIntegerv =
+      reinterpret_cast<void (*)(GLenum, GLint*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  ASSERT_NE(getIntegerv, nullptr);
+  GLint depthBits = -1;
+  getIntegerv(GL_DEPTH_BITS, &depthBits);
+  EXPECT_EQ(depthBits, 0);
 }
 
 TEST_F(WindowTest, RunsFramesAndTimersThenClosesOnQuit) {
