@@ -128,6 +128,7 @@ struct Partie {
 
   Partie(const std::string& niveau, int largeur, int hauteur) {
     app.show(*fenetre);
+    fenetre->frmGameIntro->setVisible(false);  // as the game hides it once the intro is over
     fenetre->setClientSize(static_cast<float>(largeur), static_cast<float>(hauteur));
     fenetre->layZoneJeu->setVisible(true);
     fenetre->initialiserFrame();
