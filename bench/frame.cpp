@@ -1,7 +1,10 @@
 // The cost of drawing one play frame through the software renderer (the fallback without GL, and
 // every snapshot): each forest level at two window sizes, and the busy built level made 1x, 4x
 // and 16x as long with as many more objects. Under a display, each forest frame also through a
-// window's own renderer, presented.
+// window's own renderer, presented and finished, and the present alone at both sizes. A GL driver
+// such as llvmpipe fills pixels on threads of its own: the window figures are the process's CPU
+// time; `valgrind --tool=callgrind --toggle-collect='*WindowFrame::draw*'` with LP_NUM_THREADS=0
+// counts a frame's instructions on one thread, a figure that load on the machine does not move.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
