@@ -1,15 +1,20 @@
 // The cost of drawing one play frame through the software renderer (the fallback without GL, and
 // every snapshot): each forest level at two window sizes, and the busy built level made 1x, 4x
 // and 16x as long with as many more objects. Under a display, each forest frame also through a
-// window's own renderer, presented.
+// window's own renderer, presented and finished, and the present alone at both sizes. A GL driver
+// such as llvmpipe fills pixels on threads of its own: the window figures are the process's CPU
+// time; `valgrind --tool=callgrind --toggle-collect='*WindowFrame::draw*'` with LP_NUM_THREADS=0
+// counts a frame's instructions on one thread, a figure that load on the machine does not move.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "BusyLevel.h"
+#include "platform/host/sdl/SdlHost.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextEngine.h"
 #include "playlevel/KeyScript.h"
@@ -47,8 +52,9 @@ class SoftwareFrame {
   std::unique_ptr<platform::render::SceneRenderer> scene_;
 };
 
-// A window's own renderer (GL where there is one, as the game's window draws), for runs under a
-// display; the frame is presented as the game presents it.
+// A window's own renderer, made as the game's window makes it (GL where there is one), for runs
+// under a display. A frame is drawn, presented and finished: a GL driver may still be filling
+// pixels when the present returns, so the bench waits for it before the frame counts as drawn.
 class WindowFrame {
  public:
   WindowFrame(int width, int height) {
@@ -56,11 +62,14 @@ class WindowFrame {
     window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_SHOWN);
     if (window_ == nullptr) return;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    renderer_ = platform::sdl::createWindowRenderer(window_);
     if (renderer_ == nullptr) return;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     name_ = info.name;
+    if (name_.starts_with("opengl")) {
+      finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
     scene_ = std::make_unique<platform::render::SceneRenderer>(
         renderer_, platform::render::sharedTextEngine());
   }
@@ -75,14 +84,40 @@ class WindowFrame {
 
   bool ok() const { return scene_ != nullptr; }
   const std::string& name() const { return name_; }
-  void draw(platform::Control& root) {
-    scene_->draw(root, SDL_Color{0, 0, 0, 255});
+
+  // The first frame uploads the pictures and has the driver build its shaders: drawn before the
+  // timed ones.
+  void prepare(platform::Control& root) { drawFinished(root); }
+  // One frame as the game's window draws it. A function of its own, never inlined, so that an
+  // instruction count can be collected for it alone (valgrind --toggle-collect).
+  [[gnu::noinline]] void draw(platform::Control& root) { drawFinished(root); }
+  // Only the present of an unchanged frame: the fixed cost of handing a window of pixels to the
+  // display, whatever the frame holds.
+  [[gnu::noinline]] void present() {
     SDL_RenderPresent(renderer_);
+    finish();
   }
 
  private:
+  void drawFinished(platform::Control& root) {
+    scene_->draw(root, SDL_Color{0, 0, 0, 255});
+    SDL_RenderPresent(renderer_);
+    finish();
+  }
+  void finish() {
+    if (finish_ != nullptr) {
+      finish_();
+      return;
+    }
+    // Without GL: reading one pixel back waits for the drawing as well.
+    std::uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  void (*finish_)() = nullptr;  // glFinish
   std::string name_;
   std::unique_ptr<platform::render::SceneRenderer> scene_;
 };
@@ -96,6 +131,7 @@ struct Partie {
 
   Partie(const std::string& niveau, int largeur, int hauteur) {
     app.show(*fenetre);
+    fenetre->frmGameIntro->setVisible(false);  // as the game hides it once the intro is over
     fenetre->setClientSize(static_cast<float>(largeur), static_cast<float>(hauteur));
     fenetre->layZoneJeu->setVisible(true);
     fenetre->initialiserFrame();
@@ -125,7 +161,22 @@ void BM_ImageFenetre(benchmark::State& state, const std::string& niveau, int lar
     return;
   }
   state.SetLabel(image.name());
+  image.prepare(*partie.fenetre);
   for (auto _ : state) image.draw(*partie.fenetre);
+}
+
+// The present alone at a window size: the part of each window frame that drawing less cannot
+// lower.
+void BM_PresentFenetre(benchmark::State& state) {
+  const auto largeur = static_cast<int>(state.range(0));
+  const auto hauteur = static_cast<int>(state.range(1));
+  WindowFrame image(largeur, hauteur);
+  if (!image.ok()) {
+    state.SkipWithError("no window renderer");
+    return;
+  }
+  state.SetLabel(image.name());
+  for (auto _ : state) image.present();
 }
 
 void BM_ImageNiveauCharge(benchmark::State& state) {
@@ -155,6 +206,13 @@ int main(int argc, char** argv) {
           ->MeasureProcessCPUTime()  // the GL driver fills pixels on threads of its own
           ->Unit(benchmark::kMillisecond);
     }
+  }
+  if (std::getenv("DISPLAY") != nullptr) {
+    benchmark::RegisterBenchmark("BM_PresentFenetre", BM_PresentFenetre)
+        ->Args({1000, 576})
+        ->Args({1920, 1080})
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

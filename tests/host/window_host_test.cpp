@@ -1,13 +1,16 @@
 // The real window under a display (Xvfb in the test script): it opens with the game's look,
 // turns SDL events into the form's input, draws frames and closes cleanly.
+#include <SDL2/SDL_opengl.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Bitmap.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/render/Snapshot.h"
 #include "platform/scene/EditBoxes.h"
 #include "platform/scene/ListBoxes.h"
 #include "platform/scene/Shapes.h"
@@ -143,6 +146,75 @@ TEST_F(WindowTest, ALargePictureCutByTheEdgeLandsPixelForPixel) {
     EXPECT_LE(std::abs(shown - expected), 1) << "at " << x;
   }
   EXPECT_EQ(frame->pixel(2 * kColumns - 51 + 2, 204), kBackground);
+}
+
+// A large picture drawn through the window's renderer, scaled and also turned half a turn, shows
+// what a snapshot of the same form shows: its see-through rows, its blended crest row, its opaque
+// body in two colours and the hole in it, each where it belongs. Only points whose neighbours
+// agree in the snapshot are compared, as the two renderers may round an edge apart.
+TEST_F(WindowTest, ALargePictureShowsAsInASnapshotStraightAndTurned) {
+  constexpr int kWidth = 400;
+  constexpr int kHeight = 180;
+  constexpr int kCrest = 40;
+  Bitmap picture(kWidth, kHeight);
+  for (int y = kCrest; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inHole = x >= 250 && x < 330 && y >= 100 && y < 150;
+      const AlphaColor body = x < 200 ? 0xFF2040C0u : 0xFF30C040u;
+      if (!inHole) picture.setPixel(x, y, y == kCrest ? 0x80FFFF00u : body);
+    }
+  }
+  auto* straight = make<Image>(&form);
+  straight->wrapMode = ImageWrapMode::Stretch;
+  straight->setPosition(-30, 10);
+  straight->setSize(1.5f * kWidth, 1.5f * kHeight);
+  straight->setBitmap(picture);
+  auto* turned = make<Image>(&form);
+  turned->wrapMode = ImageWrapMode::Stretch;
+  turned->setPosition(560, 300);
+  turned->setSize(kWidth, kHeight);
+  turned->setRotationAngle(180);
+  turned->setBitmap(picture);
+  host->showWindow();
+  const std::optional<Bitmap> frame = host->drawAndRead(*app);
+  ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+  const std::optional<Bitmap> shot = render::snapshotBitmap(form, 1000, 576);
+  ASSERT_TRUE(shot.has_value());
+  const auto settled = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        if (shot->pixel(x + dx, y + dy) != shot->pixel(x, y)) return false;
+      }
+    }
+    return true;
+  };
+  int compared = 0;
+  for (int y = 2; y < 574; y += 3) {
+    for (int x = 2; x < 998; x += 3) {
+      if (!settled(x, y)) continue;
+      ++compared;
+      const AlphaColor seen = frame->pixel(x, y);
+      const AlphaColor expected = shot->pixel(x, y);
+      const auto close = [](int a, int b) { return std::abs(a - b) <= 3; };
+      ASSERT_TRUE(close(redOf(seen), redOf(expected)) && close(greenOf(seen), greenOf(expected)) &&
+                  close(blueOf(seen), blueOf(expected)))
+          << "(" << x << ", " << y << "): " << std::hex << seen << " instead of " << expected;
+    }
+  }
+  EXPECT_GT(compared, 40000);
+}
+
+// SDL's 2D drawing never tests depth: a GL window keeps no depth buffer to handle every frame.
+TEST_F(WindowTest, AGlWindowKeepsNoDepthBuffer) {
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(host->sdlRenderer(), &info), 0) << SDL_GetError();
+  if (std::string_view(info.name).rfind("opengl", 0) != 0) GTEST_SKIP() << "not drawn through GL";
+  const auto getIntegerv =
+      reinterpret_cast<void (*)(GLenum, GLint*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  ASSERT_NE(getIntegerv, nullptr);
+  GLint depthBits = -1;
+  getIntegerv(GL_DEPTH_BITS, &depthBits);
+  EXPECT_EQ(depthBits, 0);
 }
 
 TEST_F(WindowTest, RunsFramesAndTimersThenClosesOnQuit) {

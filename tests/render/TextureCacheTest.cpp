@@ -55,7 +55,8 @@ TEST(TextureCacheTest, VariantsKeepAlphaAndShape) {
 // when every pixel of it is, and has no texture only when every pixel of it is see-through. A
 // block that is partly see-through is cut finer, so that its opaque rows are still copied without
 // blending: over a red background, the see-through rows show red, the half see-through row blends
-// and the opaque rows show the picture.
+// and the opaque rows show the picture. So it is for a software renderer's separate pieces and for
+// the runs of one texture that other renderers draw.
 TEST(TextureCacheTest, PiecesCoverThePictureOnceAndKnowWhatTheyHide) {
   constexpr int kWidth = 300;
   constexpr int kHeight = 200;
@@ -68,29 +69,33 @@ TEST(TextureCacheTest, PiecesCoverThePictureOnceAndKnowWhatTheyHide) {
     }
   }
   SoftwareTarget target(kWidth, kHeight);
-  render::TextureCache cache(target.renderer, true);
-  const render::TextureRef texture =
-      cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
-  ASSERT_TRUE(texture);
-  std::vector<int> covered(kWidth * kHeight, 0);
-  int opaquePixels = 0;
-  for (const render::TexturePiece& piece : *texture.pieces) {
-    bool allOpaque = true;
-    bool allClear = true;
-    for (int y = piece.area.y; y < piece.area.y + piece.area.height; ++y) {
-      for (int x = piece.area.x; x < piece.area.x + piece.area.width; ++x) {
-        ++covered[y * kWidth + x];
-        allOpaque = allOpaque && alphaOf(picture.pixel(x, y)) == 0xFF;
-        allClear = allClear && alphaOf(picture.pixel(x, y)) == 0;
+  for (const bool separatePieces : {true, false}) {
+    SCOPED_TRACE(separatePieces ? "separate pieces" : "runs of one texture");
+    render::TextureCache cache(target.renderer, separatePieces);
+    const render::TextureRef texture =
+        cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture.oneTexture, !separatePieces);
+    std::vector<int> covered(kWidth * kHeight, 0);
+    int opaquePixels = 0;
+    for (const render::TexturePiece& piece : *texture.pieces) {
+      bool allOpaque = true;
+      bool allClear = true;
+      for (int y = piece.area.y; y < piece.area.y + piece.area.height; ++y) {
+        for (int x = piece.area.x; x < piece.area.x + piece.area.width; ++x) {
+          ++covered[y * kWidth + x];
+          allOpaque = allOpaque && alphaOf(picture.pixel(x, y)) == 0xFF;
+          allClear = allClear && alphaOf(picture.pixel(x, y)) == 0;
+        }
       }
+      EXPECT_EQ(piece.opaque, allOpaque) << piece.area.x << "," << piece.area.y;
+      EXPECT_EQ(piece.texture == nullptr, allClear) << piece.area.x << "," << piece.area.y;
+      if (piece.opaque) opaquePixels += piece.area.width * piece.area.height;
     }
-    EXPECT_EQ(piece.opaque, allOpaque) << piece.area.x << "," << piece.area.y;
-    EXPECT_EQ(piece.texture == nullptr, allClear) << piece.area.x << "," << piece.area.y;
-    if (piece.opaque) opaquePixels += piece.area.width * piece.area.height;
+    EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }));
+    // Only the rows next to the crest and to the hole are left to blending.
+    EXPECT_GE(opaquePixels, kWidth * (kHeight - kCrest) - 2 * 128 * 64);
   }
-  EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }));
-  // Only the rows next to the crest and to the hole are left to blending.
-  EXPECT_GE(opaquePixels, kWidth * (kHeight - kCrest) - 2 * 128 * 64);
 
   Scene scene(kWidth, kHeight);
   scene.form.fill = kRed;
@@ -137,6 +142,40 @@ TEST(TextureCacheTest, APictureDrawnAtTwoSizesEachFrameShowsWholeAtBoth) {
     for (const auto& c : cases) {
       const AlphaColor shown = target.draw(scene.form, c.x, c.y);
       EXPECT_EQ(shown, c.expected) << "(" << c.x << ", " << c.y << ") shows " << hex(shown);
+    }
+  }
+}
+
+// Drawn as one texture, neighbouring bands of a kind are joined into as few runs as they make: a
+// level's ground is one quad, its sky above another, and the runs share the one texture.
+TEST(TextureCacheTest, RunsOfOneTextureJoinNeighboursOfAKind) {
+  const struct {
+    const char* name;
+    int emptyRows;    // see-through rows at the top, the rest opaque
+    int crestColumn;  // a half see-through pixel on the first opaque row at this column, or -1
+    std::size_t runs;
+  } cases[] = {{"all opaque", 0, -1, 1},
+               {"sky over ground on a band's edge", 64, -1, 2},
+               {"sky over ground inside a band", 70, -1, 3},
+               {"a crest pixel in the ground's first row", 64, 300, 5}};
+  SoftwareTarget target(10, 10);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap picture(1000, 300);
+    for (int y = c.emptyRows; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, kGreen);
+    }
+    if (c.crestColumn >= 0) picture.setPixel(c.crestColumn, c.emptyRows, 0x8000FF00u);
+    render::TextureCache cache(target.renderer, false);
+    const render::TextureRef texture =
+        cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture.pieces->size(), c.runs);
+    SDL_Texture* shared = nullptr;
+    for (const render::TexturePiece& piece : *texture.pieces) {
+      if (piece.texture == nullptr) continue;
+      if (shared == nullptr) shared = piece.texture;
+      EXPECT_EQ(piece.texture, shared);
     }
   }
 }

@@ -360,12 +360,17 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
                               const Placement& placement, SDL_Color tint, const Matrix& matrix,
                               SDL_BlendMode blend) {
   const bool axisAligned = matrix.m12 == 0 && matrix.m21 == 0 && matrix.m11 > 0 && matrix.m22 > 0;
+  // Where the piece lies in its texture: the whole picture's, or its own.
+  const RectI inTexture =
+      texture.oneTexture ? piece.area : RectI{0, 0, piece.area.width, piece.area.height};
   if (!axisAligned) {
     if (collecting_ != nullptr) return;
-    const auto width = static_cast<float>(piece.area.width);
-    const auto height = static_cast<float>(piece.area.height);
-    const RectF uv{source.left / width, source.top / height, source.right / width,
-                   source.bottom / height};
+    const auto width = static_cast<float>(texture.oneTexture ? texture.width : piece.area.width);
+    const auto height = static_cast<float>(texture.oneTexture ? texture.height : piece.area.height);
+    const auto x = static_cast<float>(inTexture.x);
+    const auto y = static_cast<float>(inTexture.y);
+    const RectF uv{(x + source.left) / width, (y + source.top) / height, (x + source.right) / width,
+                   (y + source.bottom) / height};
     Mesh mesh;
     addClippedQuad(mesh, destination, uv, seen, matrix, tint);
     drawMesh(mesh, piece.texture, blend);
@@ -382,6 +387,8 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
     return;
   }
   if (!cutToUncovered(copy)) return;
+  copy.from.x += inTexture.x;
+  copy.from.y += inTexture.y;
   SDL_Texture* copied =
       copy.scaledWidth > 0
           ? textures_.scaledPiece(texture, piece, copy.scaledWidth, copy.scaledHeight)

@@ -202,7 +202,80 @@ std::vector<PieceArea> piecesOf(const Bitmap& pixels, Sampling sampling) {
   return areas;
 }
 
+// A run: bands of one kind side by side, then runs of the same columns on the rows below.
+bool sameKind(const Coverage& a, const Coverage& b) {
+  return a.empty == b.empty && a.opaque == b.opaque;
+}
+
+// The areas of a picture drawn as one texture: its bands of rows cut into pieces' widths, each
+// joined to its neighbours of the same kind (empty, opaque, partly see-through) across, and each
+// run joined to the one above it when both span the same columns.
+std::vector<PieceArea> runsOf(const Bitmap& pixels) {
+  std::vector<PieceArea> runs;
+  std::vector<std::size_t> above;  // the runs of the band above, left to right
+  for (int y = 0; y < pixels.height(); y += kBandHeight) {
+    const int height = std::min(kBandHeight, pixels.height() - y);
+    std::vector<PieceArea> band;
+    for (int x = 0; x < pixels.width(); x += kPieceSize) {
+      const RectI cell{x, y, std::min(kPieceSize, pixels.width() - x), height};
+      const Coverage coverage = coverageOf(pixels, cell);
+      if (!band.empty() && sameKind(band.back().coverage, coverage)) {
+        band.back().area.width += cell.width;
+      } else {
+        band.push_back({cell, coverage});
+      }
+    }
+    std::vector<std::size_t> current;
+    for (const PieceArea& run : band) {
+      const auto joined = std::find_if(above.begin(), above.end(), [&](std::size_t index) {
+        const PieceArea& upper = runs[index];
+        return upper.area.x == run.area.x && upper.area.width == run.area.width &&
+               sameKind(upper.coverage, run.coverage);
+      });
+      if (joined != above.end()) {
+        runs[*joined].area.height += run.area.height;
+        current.push_back(*joined);
+      } else {
+        current.push_back(runs.size());
+        runs.push_back(run);
+      }
+    }
+    above = std::move(current);
+  }
+  // Runs never overlap: the opaque ones first, so that the renderer hands them to the driver as
+  // one draw, then the see-through ones as another.
+  std::stable_partition(runs.begin(), runs.end(),
+                        [](const PieceArea& run) { return run.coverage.opaque; });
+  return runs;
+}
+
 }  // namespace
+
+bool TextureCache::fitsOneTexture(const Bitmap& pixels, Sampling sampling) const {
+  if (keepPixels_ || sampling == Sampling::Linear) return false;
+  if (pixels.width() <= kPieceSize && pixels.height() <= kPieceSize) return false;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+  // A renderer that names no largest size takes any.
+  const bool wideEnough = info.max_texture_width == 0 || pixels.width() <= info.max_texture_width;
+  const bool tallEnough =
+      info.max_texture_height == 0 || pixels.height() <= info.max_texture_height;
+  return wideEnough && tallEnough;
+}
+
+SDL_Texture* TextureCache::createTexture(const Bitmap& pixels, const RectI& area,
+                                         Sampling sampling) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, area.width, area.height);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(
+      texture, sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  const std::uint32_t* first =
+      pixels.data() + static_cast<std::ptrdiff_t>(area.y) * pixels.width() + area.x;
+  SDL_UpdateTexture(texture, nullptr, first, pixels.width() * 4);
+  return texture;
+}
 
 bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant variant,
                           Sampling sampling) {
@@ -213,21 +286,20 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
   ref.width = pixels.width();
   ref.height = pixels.height();
   ref.padding = variant == TextureVariant::Halo ? kHaloPadding : 0;
-  for (const auto& [area, coverage] : piecesOf(pixels, sampling)) {
+  ref.oneTexture = fitsOneTexture(pixels, sampling);
+  if (ref.oneTexture) {
+    entry.whole = createTexture(pixels, RectI{0, 0, ref.width, ref.height}, sampling);
+    if (entry.whole == nullptr) return false;
+  }
+  for (const auto& [area, coverage] :
+       ref.oneTexture ? runsOf(pixels) : piecesOf(pixels, sampling)) {
     TexturePiece piece{nullptr, area, coverage.opaque};
     if (!coverage.empty) {
-      piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STATIC, area.width, area.height);
+      piece.texture = ref.oneTexture ? entry.whole : createTexture(pixels, area, sampling);
       if (piece.texture == nullptr) {
         release(entry);
         return false;
       }
-      SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(piece.texture, sampling == Sampling::Nearest ? SDL_ScaleModeNearest
-                                                                           : SDL_ScaleModeLinear);
-      const std::uint32_t* first =
-          pixels.data() + static_cast<std::ptrdiff_t>(area.y) * ref.width + area.x;
-      SDL_UpdateTexture(piece.texture, nullptr, first, ref.width * 4);
     }
     entry.pieces.push_back(piece);
   }
@@ -283,11 +355,13 @@ SDL_Texture* TextureCache::scaledPiece(const TextureRef& texture, TexturePiece& 
 
 void TextureCache::release(Entry& entry) {
   for (const TexturePiece& piece : entry.pieces) {
-    if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+    if (piece.texture != nullptr && piece.texture != entry.whole) SDL_DestroyTexture(piece.texture);
     for (const ScaledPiece& kept : piece.scaled) {
       if (kept.texture != nullptr) SDL_DestroyTexture(kept.texture);
     }
   }
+  if (entry.whole != nullptr) SDL_DestroyTexture(entry.whole);
+  entry.whole = nullptr;
   entry.pieces.clear();
   entry.pixels = {};
   entry.ref = {};

@@ -10,6 +10,11 @@
 // its opaque and empty rows are known too, and only the pieces in view are drawn at all (a
 // plane's picture is the whole level, mostly see-through). Smoothly sampled pictures stay whole, so
 // that sampling never shows a seam.
+//
+// A GL driver pays for each quad it is given (binning it into tiles, the rows and columns cut by
+// its edges) and for each change of texture: there, when the renderer can hold the picture as one
+// texture, the pieces are parts of that one texture, and neighbouring bands of the same kind are
+// joined into runs as wide and tall as they go, so that a frame draws a few large quads.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -60,7 +65,9 @@ struct TexturePiece {
 
 struct TextureRef {
   std::vector<TexturePiece>* pieces = nullptr;  // valid until the cache's next endFrame
-  const Bitmap* pixels = nullptr;               // the uploaded picture
+  // The pieces are parts of one texture of the whole picture, each where its area lies.
+  bool oneTexture = false;
+  const Bitmap* pixels = nullptr;  // the uploaded picture
   Sampling sampling = Sampling::Nearest;
   int width = 0;  // uploaded picture's pixels
   int height = 0;
@@ -77,7 +84,8 @@ Bitmap makeVariant(const Bitmap& source, TextureVariant variant, int* repeatX = 
 
 class TextureCache {
  public:
-  // `keepPixels`: keep each uploaded picture, for scaled pieces (a software renderer).
+  // `keepPixels`: keep each uploaded picture, for scaled pieces (a software renderer). A cache
+  // that keeps none draws a large picture as runs of one texture where the renderer holds it.
   TextureCache(SDL_Renderer* renderer, bool keepPixels);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
@@ -101,12 +109,16 @@ class TextureCache {
     TextureRef ref;
     Bitmap pixels;
     std::vector<TexturePiece> pieces;
+    SDL_Texture* whole = nullptr;  // the one texture the pieces are parts of, if so
     std::uint64_t version = 0;
     int sourceWidth = 0;
     int sourceHeight = 0;
     std::uint64_t lastFrame = 0;
   };
   bool upload(Entry& entry, const Bitmap& bitmap, TextureVariant variant, Sampling sampling);
+  // Whether a picture of this size is drawn as runs of one texture.
+  bool fitsOneTexture(const Bitmap& pixels, Sampling sampling) const;
+  SDL_Texture* createTexture(const Bitmap& pixels, const RectI& area, Sampling sampling);
   static void release(Entry& entry);
 
   SDL_Renderer* renderer_;

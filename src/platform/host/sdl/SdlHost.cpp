@@ -56,6 +56,14 @@ bool drawsOffScreen(const char* driver) {
 
 }  // namespace
 
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
 SdlHost::SdlHost() {
   if (!displayNamed()) {
     error_ = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -78,9 +86,7 @@ SdlHost::SdlHost() {
     error_ = std::string("no window: the window could not be created: ") + SDL_GetError();
     return;
   }
-  renderer_ =
-      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = createWindowRenderer(window_);
   if (renderer_ == nullptr) {
     error_ = std::string("no window: no renderer for the window: ") + SDL_GetError();
     return;

@@ -24,6 +24,12 @@ inline constexpr int kDefaultClientWidth = 1000;
 inline constexpr int kDefaultClientHeight = 576;
 inline constexpr const char* kDefaultCaption = "Tarvik";
 
+// The renderer of a game window: hardware (GL) when available, software otherwise; nullptr when
+// neither can be made. SDL's 2D drawing never tests depth, so the GL context is made without the
+// depth buffer SDL asks for by default, which a software GL driver would otherwise keep and
+// handle through every frame.
+SDL_Renderer* createWindowRenderer(SDL_Window* window);
+
 class SdlHost final : public IHost, public IWindowServices {
  public:
   // Opens the video subsystem and a hidden, centred, fixed-border window of 1000 x 576 with a
