@@ -116,6 +116,7 @@ TEST(CollisionObjets, EveryPositionFindsWhatTheRuleFinds) {
       {300, 100, 20, 20, "4:x:12:12"},       // "x" counts as 0
       {340.5f, 100, 20, 20, "0:0:0:40"},     // no width: never hit
       {360.5f, 99.5f, 20, 20, "0.5:0:9:9"},  // "0.5" is not a whole number: 0
+      {401.5f, 100, 19.5f, 20, ""},          // bounds: 402 x 100, 20 x 20, right edge 422 > 421
   };
   Layout conteneur;
   for (const Objet& o : objets) objet(conteneur, o.x, o.y, o.w, o.h, o.hint);
@@ -144,7 +145,7 @@ TEST(CollisionObjets, EveryPositionFindsWhatTheRuleFinds) {
   };
   int touches = 0;
   for (int py = 40; py <= 130; py += 3) {
-    for (int px = 30; px <= 400; ++px) {
+    for (int px = 30; px <= 420; ++px) {
       const TCollision r = testerCollisionObjets({px, py}, kHitBox, &conteneur, false);
       const platform::Object* voulu = attendu(px, py);
       ASSERT_EQ(r.objet, voulu) << "hero at " << px << ", " << py;
