@@ -74,9 +74,10 @@ class LecteurDeHints {
   ChampsDeBoite champs_;
 };
 
-// Whether a box whose unrounded left edge is `gauche` and width about `largeur` lies wholly left
-// or right of `joueur` even after rounding (which moves each edge by at most half a pixel): the
-// common case in a long level, decided without rounding.
+// Whether a box whose unrounded left edge is `gauche` and width `largeur` lies wholly left or
+// right of `joueur` even after rounding (which moves its left edge by at most half a pixel, and
+// its right edge by at most one when the width is rounded too): the common case in a long level,
+// decided without rounding.
 bool loinEnX(double gauche, double largeur, const Boite& joueur) {
   if (!std::isfinite(gauche) || !std::isfinite(largeur)) return false;
   return gauche - 1 >= double(joueur.left + joueur.width) ||
