@@ -1,5 +1,6 @@
-// Reading levels and one level tick: every shipped level's read, and the busy built level's read
-// and tick made 1x, 4x and 16x as long with as many more objects.
+// Reading levels and one level tick: every shipped level's read, and the busy built level's read,
+// tick, and tick with its frame's animation step, made 1x, 4x and 16x as long with as many more
+// objects.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,22 @@ void BM_TickNiveauCharge(benchmark::State& state) {
   state.counters["animations"] = double(animationsEnCours());
 }
 BENCHMARK(BM_TickNiveauCharge)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// One 16 ms stretch of play as the game's window runs it, drawing aside: the level tick, then one
+// frame's animation step (every running animation, most of them enemies off screen).
+void BM_TickEtAnimationsNiveauCharge(benchmark::State& state) {
+  constexpr int kTickMs = 16;
+  bench::Banc banc(static_cast<int>(state.range(0)));
+  banc.jouer();
+  TfMain& f = *banc.fenetre;
+  for (auto _ : state) {
+    f.boucleJeu();
+    banc.host.sleepMs(kTickMs);
+    banc.app.stepAnimations(kTickMs / 1000.0);
+  }
+  state.counters["animations"] = double(animationsEnCours());
+}
+BENCHMARK(BM_TickEtAnimationsNiveauCharge)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // Reads a shipped level, as the level change does.
 void BM_LectureNiveau(benchmark::State& state, const std::string& niveau) {

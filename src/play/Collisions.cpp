@@ -3,6 +3,7 @@
 // latch and enemy contact.
 #include "play/Collisions.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -36,24 +37,65 @@ Boite boiteDuJoueur(TPoint position, const TRect& hitBox) {
           hitBox.bottom - hitBox.top};
 }
 
-// An object's box: from its hint "x:y:w:h" (offsets from its position; missing or unreadable
-// fields count as 0) or, for a hint without ":", from its own bounds.
-Boite boiteDeObjet(const Image& objet) {
-  if (objet.hint.find(':') == std::string::npos) {
-    return {arrondi(objet.x()), arrondi(objet.y()), arrondi(objet.width()),
-            arrondi(objet.height())};
-  }
-  // Read in place: every tick tests every object of the hero's plane.
+// The four fields of a hint "x:y:w:h" (offsets from the object's position, width, height);
+// missing or unreadable fields count as 0.
+struct ChampsDeBoite {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+ChampsDeBoite lireChamps(std::string_view hint) {
   int champs[4] = {0, 0, 0, 0};
-  std::string_view reste = objet.hint;
   for (int& champ : champs) {
-    const std::size_t fin = reste.find(':');
-    champ = platform::strToIntDef(reste.substr(0, fin), 0);
+    const std::size_t fin = hint.find(':');
+    champ = platform::strToIntDef(hint.substr(0, fin), 0);
     if (fin == std::string_view::npos) break;
-    reste.remove_prefix(fin + 1);
+    hint.remove_prefix(fin + 1);
   }
-  return {arrondi(double(objet.x()) + champs[0]), arrondi(double(objet.y()) + champs[1]), champs[2],
-          champs[3]};
+  return {champs[0], champs[1], champs[2], champs[3]};
+}
+
+// The objects of one kind share one hint: over one container's pass the last hint read is kept
+// with its fields, so a run of like objects is read once instead of once per object. The hints
+// stay unchanged during a pass, which only reads the scene.
+class LecteurDeHints {
+ public:
+  const ChampsDeBoite& champs(const std::string& hint) {
+    if (!lu_ || hint != texte_) {
+      texte_ = hint;
+      champs_ = lireChamps(hint);
+      lu_ = true;
+    }
+    return champs_;
+  }
+
+ private:
+  bool lu_ = false;
+  std::string_view texte_;
+  ChampsDeBoite champs_;
+};
+
+// Whether a box whose unrounded left edge is `gauche` and width `largeur` lies wholly left or
+// right of `joueur` even after rounding (which moves its left edge by at most half a pixel, and
+// its right edge by at most one when the width is rounded too): the common case in a long level,
+// decided without rounding.
+bool loinEnX(double gauche, double largeur, const Boite& joueur) {
+  if (!std::isfinite(gauche) || !std::isfinite(largeur)) return false;
+  return gauche - 1 >= double(joueur.left + joueur.width) ||
+         gauche + largeur + 1 <= double(joueur.left);
+}
+
+// Whether an object's box overlaps `joueur`. The box comes from its hint "x:y:w:h" or, for a
+// hint without ":", from its own bounds, each rounded.
+bool toucheObjet(const Image& objet, const Boite& joueur, LecteurDeHints& lecteur) {
+  if (objet.hint.find(':') == std::string::npos) {
+    if (loinEnX(objet.x(), objet.width(), joueur)) return false;
+    return seChevauchent(joueur, {arrondi(objet.x()), arrondi(objet.y()), arrondi(objet.width()),
+                                  arrondi(objet.height())});
+  }
+  const ChampsDeBoite& c = lecteur.champs(objet.hint);
+  const double gauche = double(objet.x()) + c.x;
+  if (loinEnX(gauche, c.w, joueur)) return false;
+  return seChevauchent(joueur, {arrondi(gauche), arrondi(double(objet.y()) + c.y), c.w, c.h});
 }
 
 }  // namespace
@@ -62,9 +104,10 @@ TCollision testerCollisionObjets(TPoint position, const TRect& hitBox, Object* c
                                  bool arreterAnimation) {
   if (conteneur == nullptr) return {};
   const Boite joueur = boiteDuJoueur(position, hitBox);
+  LecteurDeHints lecteur;
   for (Object* enfant : conteneur->children()) {
     auto* objet = enfant->as<Image>();
-    if (objet == nullptr || !seChevauchent(joueur, boiteDeObjet(*objet))) continue;
+    if (objet == nullptr || !toucheObjet(*objet, joueur, lecteur)) continue;
     if (arreterAnimation && objet->childCount() > 0) {
       if (auto* animation = objet->child(0)->as<platform::Animation>()) animation->stopAtCurrent();
     }

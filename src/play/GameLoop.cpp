@@ -26,11 +26,17 @@ class CrochetMiseAJour {
   platform::Control* zone_;
 };
 
-// The first child of an image with children, when it is an animation.
-platform::Animation* animationDeLImage(platform::Object* enfant) {
+// An image with its first child when that child is an animation.
+struct ImageAnimee {
+  platform::Image* image = nullptr;
+  platform::Animation* animation = nullptr;
+};
+
+ImageAnimee imageAnimee(platform::Object* enfant) {
   auto* image = enfant->as<platform::Image>();
-  if (image == nullptr || image->childCount() == 0) return nullptr;
-  return image->children().front()->as<platform::Animation>();
+  if (image == nullptr || image->childCount() == 0) return {};
+  auto* animation = image->children().front()->as<platform::Animation>();
+  return animation == nullptr ? ImageAnimee{} : ImageAnimee{image, animation};
 }
 
 }  // namespace
@@ -42,9 +48,9 @@ namespace {
 
 // Starts the animation of an object in [xMin, xMax] that is stopped, stops one out of there
 // that runs.
-void accorderAnimation(platform::Object* enfant, platform::Animation& animation, float xMin,
-                       float xMax) {
-  const float x = enfant->as<platform::Image>()->x();
+void accorderAnimation(const ImageAnimee& objet, float xMin, float xMax) {
+  const float x = objet.image->x();
+  platform::Animation& animation = *objet.animation;
   if (xMin <= x && x <= xMax) {
     if (!animation.running()) animation.start();
   } else if (animation.running()) {
@@ -61,10 +67,10 @@ void activerAnimations(platform::Object* conteneur, float xMin, float xMax) {
   const std::vector<platform::Object*>& enfants = conteneur->children();
   std::size_t i = 0;
   for (; i < enfants.size(); ++i) {
-    platform::Animation* animation = animationDeLImage(enfants[i]);
-    if (animation == nullptr) continue;
-    if (animation->onFinish) break;
-    accorderAnimation(enfants[i], *animation, xMin, xMax);
+    const ImageAnimee objet = imageAnimee(enfants[i]);
+    if (objet.animation == nullptr) continue;
+    if (objet.animation->onFinish) break;
+    accorderAnimation(objet, xMin, xMax);
   }
   if (i == enfants.size()) return;
   const std::vector<platform::Ref<platform::Object>> reste(enfants.begin() + long(i),
@@ -72,9 +78,8 @@ void activerAnimations(platform::Object* conteneur, float xMin, float xMax) {
   for (const platform::Ref<platform::Object>& ref : reste) {
     platform::Object* enfant = ref.get();
     if (enfant == nullptr) continue;
-    if (platform::Animation* animation = animationDeLImage(enfant)) {
-      accorderAnimation(enfant, *animation, xMin, xMax);
-    }
+    const ImageAnimee objet = imageAnimee(enfant);
+    if (objet.animation != nullptr) accorderAnimation(objet, xMin, xMax);
   }
 }
 

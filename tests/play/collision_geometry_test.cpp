@@ -1,8 +1,13 @@
 // Hit-box geometry: objects, platforms and slopes, without a window.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/core/Rtl.h"
 #include "platform/scene/Animation.h"
 #include "platform/scene/Shapes.h"
 #include "play/Collisions.h"
@@ -92,6 +97,63 @@ TEST(CollisionObjets, FirstHitInChildOrderAndItsAnimationStopsWhenAsked) {
   EXPECT_EQ(r.objet, premier);
   EXPECT_FALSE(anim->running());
   EXPECT_FLOAT_EQ(premier->opacity(), pendant);  // stopped where it was
+}
+
+// The container's pass against the rule read straight, on a sweep of hero positions: objects of
+// alternating hints (so a hint read for one object must not serve the next), a hint with a field
+// that is not a number, boxes from bounds, and edges on half pixels that round either way.
+TEST(CollisionObjets, EveryPositionFindsWhatTheRuleFinds) {
+  struct Objet {
+    float x, y, w, h;
+    const char* hint;
+  };
+  const Objet objets[] = {
+      {100.5f, 100, 20, 20, "2:6:28:18"},    // left 102.5 rounds to 102
+      {140.5f, 100, 20, 20, "-3:0:10:30"},   // left 137.5 rounds to 138
+      {180.5f, 100, 20, 20, "2:6:28:18"},    // the first hint again, after another
+      {220.5f, 95.5f, 21.5f, 20.5f, ""},     // bounds: 220 x 96, 22 x 20
+      {260.49f, 100, 19.5f, 20, "a sign"},   // bounds: 260 x 100, 20 x 20
+      {300, 100, 20, 20, "4:x:12:12"},       // "x" counts as 0
+      {340.5f, 100, 20, 20, "0:0:0:40"},     // no width: never hit
+      {360.5f, 99.5f, 20, 20, "0.5:0:9:9"},  // "0.5" is not a whole number: 0
+      {401.5f, 100, 19.5f, 20, ""},          // bounds: 402 x 100, 20 x 20, right edge 422 > 421
+  };
+  Layout conteneur;
+  for (const Objet& o : objets) objet(conteneur, o.x, o.y, o.w, o.h, o.hint);
+
+  // The first object in child order whose rounded box overlaps the hero's, by the rule.
+  const auto attendu = [&](int px, int py) -> const platform::Object* {
+    const double hx = px + kHitBox.left, hy = py + kHitBox.top;
+    const double hw = kHitBox.right - kHitBox.left, hh = kHitBox.bottom - kHitBox.top;
+    for (std::size_t i = 0; i < std::size(objets); ++i) {
+      const Objet& o = objets[i];
+      double l = std::nearbyint(o.x), t = std::nearbyint(o.y);
+      double w = std::nearbyint(o.w), h = std::nearbyint(o.h);
+      const std::vector<std::string> champs = platform::split(o.hint, ':');
+      if (champs.size() > 1) {
+        const auto lu = [&](std::size_t k) {
+          return k < champs.size() ? platform::strToIntDef(champs[k], 0) : 0;
+        };
+        l = std::nearbyint(double(o.x) + lu(0));
+        t = std::nearbyint(double(o.y) + lu(1));
+        w = lu(2);
+        h = lu(3);
+      }
+      if (hx < l + w && l < hx + hw && hy < t + h && t < hy + hh) return conteneur.child(i);
+    }
+    return nullptr;
+  };
+  int touches = 0;
+  for (int py = 40; py <= 130; py += 3) {
+    for (int px = 30; px <= 420; ++px) {
+      const TCollision r = testerCollisionObjets({px, py}, kHitBox, &conteneur, false);
+      const platform::Object* voulu = attendu(px, py);
+      ASSERT_EQ(r.objet, voulu) << "hero at " << px << ", " << py;
+      ASSERT_EQ(r.enCollision, voulu != nullptr) << "hero at " << px << ", " << py;
+      touches += voulu != nullptr ? 1 : 0;
+    }
+  }
+  EXPECT_GT(touches, 0);  // the sweep does reach the objects
 }
 
 // Flat platform at (100, 200), 64 x 16: feet = P.Y + 49 must lie in (200, 217].

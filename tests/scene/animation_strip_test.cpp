@@ -102,6 +102,50 @@ TEST_F(StripTest, FramesAreCutOncePerStripAndRecutWhenTheStripChanges) {
   EXPECT_EQ(image.bitmap().pixel(0, 0), colors::White);
 }
 
+// Animations cutting the same strip content the same way show the very same pictures; a picture
+// drawn on by one image, another cut or another content gets pictures of its own.
+TEST(StripShared, LikeStripsShareTheirFramesAndDifferentOnesDoNot) {
+  const Bitmap strip = makeStrip(64, 16, 4, 1);
+  struct Anime {
+    Image image;
+    BitmapListAnimation* frames = make<BitmapListAnimation>(&image);
+  };
+  const auto starts = [](Anime& a, const Bitmap& picture, int count) {
+    a.frames->animationBitmap = picture;
+    a.frames->animationCount = count;
+    a.frames->duration = 1;
+    a.frames->loop = true;
+    a.frames->start();
+  };
+  Anime first, second, otherCut, otherContent;
+  starts(first, strip, 4);
+  starts(second, Bitmap(strip), 4);  // a copy of the same content
+  starts(otherCut, strip, 2);
+  starts(otherContent, makeStrip(64, 16, 4, 1), 4);  // equal pixels, another content
+  Animation::stepAll(0.25);
+
+  EXPECT_EQ(first.image.bitmap().pixelsId(), second.image.bitmap().pixelsId());
+  EXPECT_EQ(shownFrame(second.image), 1);
+  EXPECT_NE(otherCut.image.bitmap().pixelsId(), first.image.bitmap().pixelsId());
+  EXPECT_EQ(otherCut.image.bitmap().width(), 32);
+  EXPECT_NE(otherContent.image.bitmap().pixelsId(), first.image.bitmap().pixelsId());
+
+  // Drawing on one image's picture leaves the shared frame and the other image as they were.
+  first.image.bitmap().clear(colors::White);
+  EXPECT_EQ(shownFrame(second.image), 1);
+  Animation::stepAll(0.25);
+  EXPECT_EQ(shownFrame(first.image), 2);
+  EXPECT_EQ(first.image.bitmap().pixelsId(), second.image.bitmap().pixelsId());
+
+  // Once its users are gone, a strip's frames go too: a later animation cuts them afresh.
+  first.frames->destroy();
+  second.frames->destroy();
+  Anime later;
+  starts(later, strip, 4);
+  Animation::stepAll(0.5);
+  EXPECT_EQ(shownFrame(later.image), 2);
+}
+
 TEST_F(StripTest, RowsBelowOneCountAsOneAndNoFramesShowNothing) {
   strip->animationBitmap = makeStrip(64, 16, 4, 1);
   strip->animationCount = 4;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "platform/core/Clock.h"
 #include "platform/scene/Shapes.h"
@@ -289,15 +291,46 @@ FloatAnimation* animateFloat(Object* target, const std::string& property, float 
 // ---------------------------------------------------------------------------------------------
 // Frame strip
 
-const Bitmap& BitmapListAnimation::frameOfStrip(int index, int frames, int rows) {
-  const bool sameStrip = cache_.frames == frames && cache_.rows == rows &&
-                         cache_.strip.pixelsId() == animationBitmap.pixelsId() &&
-                         cache_.stripVersion == animationBitmap.version();
-  if (!sameStrip) {
-    cache_ = FrameCache{animationBitmap, animationBitmap.version(), frames, rows, {}};
-    cache_.pictures.resize(static_cast<std::size_t>(frames));
+namespace {
+
+// The frame caches in use, by strip content and cut. A picture version is never given to two
+// contents, so it names the strip's content.
+struct StripCut {
+  std::uint64_t version = 0;
+  int frames = 0;
+  int rows = 0;
+  friend auto operator<=>(const StripCut&, const StripCut&) = default;
+};
+
+template <class Cache>
+std::map<StripCut, std::weak_ptr<Cache>>& frameCaches() {
+  static auto* caches = new std::map<StripCut, std::weak_ptr<Cache>>;  // outlives every animation
+  return *caches;
+}
+
+}  // namespace
+
+std::shared_ptr<BitmapListAnimation::FrameCache> BitmapListAnimation::sharedFrames(int frames,
+                                                                                   int rows) const {
+  auto& caches = frameCaches<FrameCache>();
+  const StripCut cut{animationBitmap.version(), frames, rows};
+  if (auto found = caches.find(cut); found != caches.end()) {
+    if (std::shared_ptr<FrameCache> cache = found->second.lock()) return cache;
   }
-  std::optional<Bitmap>& picture = cache_.pictures[static_cast<std::size_t>(index)];
+  std::erase_if(caches, [](const auto& entry) { return entry.second.expired(); });
+  auto cache = std::make_shared<FrameCache>(
+      FrameCache{animationBitmap, animationBitmap.version(), frames, rows, {}});
+  cache->pictures.resize(static_cast<std::size_t>(frames));
+  caches[cut] = cache;
+  return cache;
+}
+
+const Bitmap& BitmapListAnimation::frameOfStrip(int index, int frames, int rows) {
+  const bool sameStrip = cache_ && cache_->frames == frames && cache_->rows == rows &&
+                         cache_->strip.pixelsId() == animationBitmap.pixelsId() &&
+                         cache_->stripVersion == animationBitmap.version();
+  if (!sameStrip) cache_ = sharedFrames(frames, rows);
+  std::optional<Bitmap>& picture = cache_->pictures[static_cast<std::size_t>(index)];
   if (!picture) {
     const int columns = (frames + rows - 1) / rows;
     const int frameWidth = animationBitmap.width() / columns;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,7 +145,9 @@ class BitmapListAnimation : public Animation {
   void apply(double easedT) override;
 
  private:
-  // The frames cut from one strip content (each when first shown), shared with the image.
+  // The frames cut from one strip content (each when first shown), shared with the images and
+  // with every other animation cutting the same strip content the same way (a level's enemies of
+  // one kind show the very same pictures).
   struct FrameCache {
     Bitmap strip;  // the strip they are cut from (kept so that its pixel store stays unique)
     std::uint64_t stripVersion = 0;
@@ -153,9 +156,11 @@ class BitmapListAnimation : public Animation {
     std::vector<std::optional<Bitmap>> pictures;
   };
   const Bitmap& frameOfStrip(int index, int frames, int rows);
+  // The cache of the frames of `animationBitmap` cut in `frames` and `rows`, shared while in use.
+  std::shared_ptr<FrameCache> sharedFrames(int frames, int rows) const;
 
   int currentFrame_ = -1;
-  FrameCache cache_;
+  std::shared_ptr<FrameCache> cache_;
 };
 
 // Moves its parent along a closed path of offsets from the parent's position at start: a smooth
