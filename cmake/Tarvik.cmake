@@ -1,8 +1,10 @@
 # Shared build helpers.
 
 # The checks of a sanitized build: AddressSanitizer and UndefinedBehaviorSanitizer, stopping at
-# the first finding. The fuzz build adds libFuzzer's instrumentation to the same flags.
-set(TARVIK_SANITIZER_COMPILE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+# the first finding. The fuzz build adds libFuzzer's instrumentation to the same flags. Checked
+# code is built at -O1, AddressSanitizer's usual level: the checked runs take far less time than
+# at -O0 and the compiler still keeps every access the checks watch.
+set(TARVIK_SANITIZER_COMPILE_FLAGS -O1 -fsanitize=address,undefined -fno-omit-frame-pointer
                                    -fno-sanitize-recover=undefined)
 set(TARVIK_SANITIZER_LINK_FLAGS -fsanitize=address,undefined)
 
@@ -32,6 +34,22 @@ function(tarvik_module target dir)
   tarvik_warnings(${target})
 endfunction()
 
+# Headers that most files of a target include, parsed once for the target rather than once per
+# file. Not behind a compiler cache: it caches whole files already, and would need extra settings
+# to cache through a precompiled header.
+function(tarvik_precompile_headers target)
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# The test code runs briefly: an optimised build compiles it at -O1 rather than -O2 (the game
+# itself stays at -O2). Value-range propagation stays on, so the out-of-bounds warnings that
+# need it still stop the build.
+function(tarvik_test_code target)
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release>:-O1;-ftree-vrp>")
+endfunction()
+
 # A GoogleTest executable made of every .cpp file of a test folder, registered with ctest as one
 # test per GoogleTest suite (cmake/TestSuites.cmake, run by ctest). Its main
 # (tests/support/TestMain.cpp) runs it with HOME in a fresh temporary folder.
@@ -44,6 +62,11 @@ function(tarvik_test_suite target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_main GTest::gtest GTest::gmock)
   tarvik_warnings(${target})
+  tarvik_test_code(${target})
+  # The headers nearly every test includes.
+  tarvik_precompile_headers(${target} <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+    <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <set>
+    <sstream> <string> <vector>)
   # Every suite, and only the suites: what a tree built just to run the tests builds.
   if(NOT TARGET test_suites)
     add_custom_target(test_suites)
