@@ -43,13 +43,6 @@ function(tarvik_precompile_headers target)
   endif()
 endfunction()
 
-# The test code runs briefly: an optimised build compiles it at -O1 rather than -O2 (the game
-# itself stays at -O2). Value-range propagation stays on, so the out-of-bounds warnings that
-# need it still stop the build.
-function(tarvik_test_code target)
-  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release>:-O1;-ftree-vrp>")
-endfunction()
-
 # A GoogleTest executable made of every .cpp file of a test folder, registered with ctest as one
 # test per GoogleTest suite (cmake/TestSuites.cmake, run by ctest). Its main
 # (tests/support/TestMain.cpp) runs it with HOME in a fresh temporary folder.
@@ -62,7 +55,6 @@ function(tarvik_test_suite target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_main GTest::gtest GTest::gmock)
   tarvik_warnings(${target})
-  tarvik_test_code(${target})
   # The headers nearly every test includes.
   tarvik_precompile_headers(${target} <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
     <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <set>
