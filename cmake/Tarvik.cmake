@@ -55,10 +55,6 @@ function(tarvik_test_suite target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_main GTest::gtest GTest::gmock)
   tarvik_warnings(${target})
-  # The headers nearly every test includes.
-  tarvik_precompile_headers(${target} <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
-    <algorithm> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory> <set>
-    <sstream> <string> <vector>)
   # Every suite, and only the suites: what a tree built just to run the tests builds.
   if(NOT TARGET test_suites)
     add_custom_target(test_suites)
