@@ -1,8 +1,10 @@
 # Shared build helpers.
 
 # The checks of a sanitized build: AddressSanitizer and UndefinedBehaviorSanitizer, stopping at
-# the first finding. The fuzz build adds libFuzzer's instrumentation to the same flags.
-set(TARVIK_SANITIZER_COMPILE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+# the first finding. The fuzz build adds libFuzzer's instrumentation to the same flags. Checked
+# code is built at -O1, AddressSanitizer's usual level: the checked runs take far less time than
+# at -O0 and the compiler still keeps every access the checks watch.
+set(TARVIK_SANITIZER_COMPILE_FLAGS -O1 -fsanitize=address,undefined -fno-omit-frame-pointer
                                    -fno-sanitize-recover=undefined)
 set(TARVIK_SANITIZER_LINK_FLAGS -fsanitize=address,undefined)
 
@@ -30,6 +32,15 @@ function(tarvik_module target dir)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   tarvik_warnings(${target})
+endfunction()
+
+# Headers that most files of a target include, parsed once for the target rather than once per
+# file. Not behind a compiler cache: it caches whole files already, and would need extra settings
+# to cache through a precompiled header.
+function(tarvik_precompile_headers target)
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
 endfunction()
 
 # A GoogleTest executable made of every .cpp file of a test folder, registered with ctest as one
