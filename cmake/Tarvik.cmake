@@ -1,10 +1,8 @@
 # Shared build helpers.
 
 # The checks of a sanitized build: AddressSanitizer and UndefinedBehaviorSanitizer, stopping at
-# the first finding. The fuzz build adds libFuzzer's instrumentation to the same flags. Checked
-# code is built at -O1, AddressSanitizer's usual level: the checked runs take far less time than
-# at -O0 and the compiler still keeps every access the checks watch.
-set(TARVIK_SANITIZER_COMPILE_FLAGS -O1 -fsanitize=address,undefined -fno-omit-frame-pointer
+# the first finding. The fuzz build adds libFuzzer's instrumentation to the same flags.
+set(TARVIK_SANITIZER_COMPILE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
                                    -fno-sanitize-recover=undefined)
 set(TARVIK_SANITIZER_LINK_FLAGS -fsanitize=address,undefined)
 
