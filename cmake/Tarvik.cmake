@@ -53,6 +53,10 @@ function(tarvik_test_suite target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_main GTest::gtest GTest::gmock)
   tarvik_warnings(${target})
+  # The suites' files compile in batches of eight, so the test framework's and the game's
+  # headers are read once per batch. A fixture in a file's anonymous namespace is no fault there.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   # Every suite, and only the suites: what a tree built just to run the tests builds.
   if(NOT TARGET test_suites)
     add_custom_target(test_suites)
