@@ -222,6 +222,7 @@ TEST_F(WindowTest, AScaledPicturePartlyUnderALaterOneShowsAsItDoesAlone) {
       {3.3f, {10.6f, 10.4f}, {0, 0, 100, 300}},      // the right shows
       {3.3f, {10.6f, 10.4f}, {0, 100, 300, 200}},    // the top shows
       {0.6f, {500.5f, 200.25f}, {505, 150, 200, 200}},  // scaled down
+      {2.5f, {950.3f, 100}, {900, 150, 100, 200}},      // over the window's edge
   };
   constexpr int kColumns = 60;
   constexpr int kRows = 50;
