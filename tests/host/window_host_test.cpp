@@ -204,6 +204,71 @@ TEST_F(WindowTest, ALargePictureShowsAsInASnapshotStraightAndTurned) {
   EXPECT_GT(compared, 40000);
 }
 
+// A scaled picture partly under an opaque picture drawn after it shows, around that picture,
+// exactly as it does alone: what is left of it after the cut samples the same picture pixel at
+// every output pixel, at scales up and down, off whole pixels, and where the strip left showing
+// is narrower than one picture pixel.
+TEST_F(WindowTest, AScaledPicturePartlyUnderALaterOneShowsAsItDoesAlone) {
+  struct Case {
+    float scale;
+    PointF at;          // the scaled picture's top-left corner
+    SDL_Rect covering;  // the later picture, in output pixels
+  };
+  const Case cases[] = {
+      {2.5f, {100, 100}, {101, 60, 300, 200}},       // one pixel left: under half a picture pixel
+      {2.5f, {100.37f, 80.6f}, {60, 50, 189, 300}},  // one pixel on the right
+      {2.5f, {40.2f, 300.5f}, {0, 302, 400, 200}},   // one row at the top
+      {1.7f, {333.3f, 20.9f}, {300, 0, 500, 70}},    // the bottom shows
+      {3.3f, {10.6f, 10.4f}, {0, 0, 100, 300}},      // the right shows
+      {3.3f, {10.6f, 10.4f}, {0, 100, 300, 200}},    // the top shows
+      {0.6f, {500.5f, 200.25f}, {505, 150, 200, 200}},  // scaled down
+      {2.5f, {950.3f, 100}, {900, 150, 100, 200}},      // over the window's edge
+  };
+  constexpr int kColumns = 60;
+  constexpr int kRows = 50;
+  Bitmap numbered(kColumns, kRows);
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kColumns; ++x) {
+      numbered.setPixel(x, y, 0xFF000000u | static_cast<unsigned>(x << 8 | y));
+    }
+  }
+  constexpr AlphaColor kCovering = 0xFFC0A020u;
+  auto* picture = make<Image>(&form);
+  picture->wrapMode = ImageWrapMode::Stretch;
+  picture->setBitmap(numbered);
+  auto* later = make<Image>(&form);
+  later->wrapMode = ImageWrapMode::Stretch;
+  host->showWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.at.x << ", " << c.at.y);
+    picture->setPosition(c.at.x, c.at.y);
+    picture->setSize(c.scale * kColumns, c.scale * kRows);
+    Bitmap solid(c.covering.w, c.covering.h);
+    solid.clear(kCovering);
+    later->setBitmap(solid);
+    later->setPosition(static_cast<float>(c.covering.x), static_cast<float>(c.covering.y));
+    later->setSize(static_cast<float>(c.covering.w), static_cast<float>(c.covering.h));
+    later->setVisible(false);
+    const std::optional<Bitmap> alone = host->drawAndRead(*app);
+    later->setVisible(true);
+    const std::optional<Bitmap> under = host->drawAndRead(*app);
+    ASSERT_TRUE(alone.has_value() && under.has_value()) << SDL_GetError();
+    int differing = 0;
+    for (int y = 0; y < under->height(); ++y) {
+      for (int x = 0; x < under->width(); ++x) {
+        const SDL_Point point{x, y};
+        const AlphaColor expected =
+            SDL_PointInRect(&point, &c.covering) ? kCovering : alone->pixel(x, y);
+        if (under->pixel(x, y) != expected && ++differing <= 5) {
+          ADD_FAILURE() << "(" << x << ", " << y << "): " << std::hex << under->pixel(x, y)
+                        << " instead of " << expected;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 // SDL's 2D drawing never tests depth: a GL window keeps no depth buffer to handle every frame.
 TEST_F(WindowTest, AGlWindowKeepsNoDepthBuffer) {
   SDL_RendererInfo info{};

@@ -169,10 +169,24 @@ void SceneRenderer::passCoveringPicture(const Control& control) {
 
 bool SceneRenderer::cutToUncovered(PieceCopy& copy) const {
   if (pixelating_ || coveringPieces_.empty()) return true;
-  const SDL_Rect shows = coveringPieces_.uncovered(copy.to, static_cast<int>(picturesPassed_));
+  // What overhangs the output is never seen, covered or not.
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const SDL_Rect output{0, 0, viewport.w, viewport.h};
+  SDL_Rect inView{};
+  if (SDL_IntersectRect(&copy.to, &output, &inView) != SDL_TRUE) return false;
+  const SDL_Rect shows = coveringPieces_.uncovered(inView, static_cast<int>(picturesPassed_));
   if (shows.w <= 0 || shows.h <= 0) return false;
-  // Only a software renderer's unscaled copy is cut without changing a pixel of what shows.
-  if (!software_ || copy.from.w != copy.to.w || copy.from.h != copy.to.h) return true;
+  if (SDL_RectEquals(&shows, &inView)) return true;
+  if (!software_) {
+    // The same quad, clipped: a quad of its own for the part that shows would sample some
+    // pixels that lie on the edge of two texture pixels from the other side.
+    copy.shows = shows;
+    return true;
+  }
+  // A software renderer scales a copy through a picture of its size: cut, it would round its
+  // pixels anew. An unscaled copy is cut to the very pixels that show.
+  if (copy.from.w != copy.to.w || copy.from.h != copy.to.h) return true;
   copy.from = {copy.from.x + shows.x - copy.to.x, copy.from.y + shows.y - copy.to.y, shows.w,
                shows.h};
   copy.to = shows;

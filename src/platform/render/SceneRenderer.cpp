@@ -397,7 +397,25 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(copied, tint.a);
   SDL_SetTextureBlendMode(copied, blend);
-  SDL_RenderCopy(renderer_, copied, &copy.from, &copy.to);
+  renderCopy(copied, copy);
+}
+
+void SceneRenderer::renderCopy(SDL_Texture* texture, const PieceCopy& copy) {
+  if (copy.shows.w <= 0) {
+    SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
+    return;
+  }
+  // Within the clip already set (a border strip), if any.
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_Rect previous{};
+  SDL_Rect clip = copy.shows;
+  if (clipped) {
+    SDL_RenderGetClipRect(renderer_, &previous);
+    if (SDL_IntersectRect(&previous, &copy.shows, &clip) != SDL_TRUE) return;
+  }
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
+  SDL_RenderSetClipRect(renderer_, clipped ? &previous : nullptr);
 }
 
 bool SceneRenderer::scaledCopy(const TexturePiece& piece, const RectF& source,

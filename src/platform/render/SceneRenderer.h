@@ -115,6 +115,7 @@ class SceneRenderer {
   struct PieceCopy {
     SDL_Rect from{};       // texture pixels
     SDL_Rect to{};         // output pixels
+    SDL_Rect shows{};      // w > 0: the part of `to` drawn (the rest is hidden later)
     int scaledWidth = 0;   // > 0: copied from the piece kept scaled to this size
     int scaledHeight = 0;  // (a software renderer's copy of a piece drawn scaled)
   };
@@ -154,8 +155,11 @@ class SceneRenderer {
   static bool isCoveringPicture(const Candidate& candidate);
   // Counts the covering pictures drawn so far, when `control` is drawn.
   void passCoveringPicture(const Control& control);
-  // Cuts a copy to the part of it that no picture drawn later hides (to nothing: false).
+  // Cuts a copy to the part of it that no picture drawn later hides (to nothing: false); on a
+  // renderer that keeps no pixels (GL), the copy is clipped to that part instead.
   bool cutToUncovered(PieceCopy& copy) const;
+  // Makes a copy, clipped to the part of it that shows.
+  void renderCopy(SDL_Texture* texture, const PieceCopy& copy);
   SDL_Rect opaquePixels(Control& control, const DrawState& state);
   bool isOpaquePicture(const Bitmap& bitmap, TextureVariant variant);
   SDL_Rect coveredPixels(const Matrix& matrix, const RectF& area) const;
