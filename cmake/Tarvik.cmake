@@ -5,6 +5,10 @@
 set(TARVIK_SANITIZER_COMPILE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
                                    -fno-sanitize-recover=undefined)
 set(TARVIK_SANITIZER_LINK_FLAGS -fsanitize=address,undefined)
+# The game's libraries in a sanitized build: AddressSanitizer's usual level, which keeps every
+# access it checks. The suites spend most of their time in this code, while their own files,
+# most of the compile time, stay unoptimised.
+set(TARVIK_SANITIZED_LIBRARY_OPTIMIZATION -O1)
 
 # Every target of the calling folder and below gets the sanitizer checks.
 macro(tarvik_sanitize_folder)
@@ -56,7 +60,9 @@ function(tarvik_test_suite target dir)
   # The suites' files compile in batches of eight, so the test framework's and the game's
   # headers are read once per batch. A fixture in a file's anonymous namespace is no fault there.
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   # Every suite, and only the suites: what a tree built just to run the tests builds.
   if(NOT TARGET test_suites)
     add_custom_target(test_suites)
