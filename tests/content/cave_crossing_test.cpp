@@ -6,6 +6,7 @@
 
 #include "content/WorldCrossing.h"
 
+namespace cave_crossing_test {
 namespace {
 
 using crossing::Leg;
@@ -51,3 +52,4 @@ TEST_F(CaveCrossing, FromTheEntranceToTheMapWithTheConsoleThroughTheBonusStage) 
 }
 
 }  // namespace
+}  // namespace cave_crossing_test

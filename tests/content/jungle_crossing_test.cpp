@@ -6,6 +6,7 @@
 
 #include "content/WorldCrossing.h"
 
+namespace jungle_crossing_test {
 namespace {
 
 using crossing::Leg;
@@ -63,3 +64,4 @@ TEST_F(JungleCrossing, FromTheJungleToTheMapWithTheConsoleThroughTheBonusStage) 
 }
 
 }  // namespace
+}  // namespace jungle_crossing_test

@@ -15,6 +15,7 @@
 #include "platform/core/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
 
+namespace levels_check_test {
 namespace {
 
 using nlohmann::json;
@@ -204,3 +205,4 @@ TEST(LevelsGround, TheHeroStandsOnWhatHeSees) {
 }
 
 }  // namespace
+}  // namespace levels_check_test

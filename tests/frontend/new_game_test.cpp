@@ -13,6 +13,7 @@
 #include "play/sons_fixture.h"
 #include "support/GameFixture.h"
 
+namespace new_game_test {
 namespace {
 
 constexpr double kFinIntroMs = 11500;
@@ -307,3 +308,4 @@ TEST_F(NewGame, NoPlayerNoSave) {
 }
 
 }  // namespace
+}  // namespace new_game_test

@@ -16,6 +16,7 @@
 #include "play/sons_fixture.h"
 #include "support/GameFixture.h"
 
+namespace world_map_test {
 namespace {
 
 constexpr double kFinIntroMs = 11500;
@@ -325,3 +326,4 @@ TEST_F(WorldMap, PlayHidesTheMapAndStopsItsMusicAndAnimationsAndTheBackArrowLead
 }
 
 }  // namespace
+}  // namespace world_map_test

@@ -16,6 +16,7 @@
 #include "platform/scene/Widgets.h"
 
 namespace platform {
+namespace loader_widgets_test {
 namespace {
 
 const char* const kDefinition = R"({
@@ -163,4 +164,5 @@ TEST(LoaderWidgets, AGradientAnimationOfAnotherPropertyIsRefused) {
 }
 
 }  // namespace
+}  // namespace loader_widgets_test
 }  // namespace platform
