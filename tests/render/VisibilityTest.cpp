@@ -96,7 +96,7 @@ TEST(VisibilityTest, PiecesOfAScaledPictureMeetWithoutGapOrOverlap) {
     image->setBitmap(halves(c.pictureWidth, c.pictureHeight, kHalfWhite, kHalfWhite));
 
     const Bitmap shot = scene.shot("visibility-seams");
-    const auto inside = [&c](int at, float from, float to) {
+    const auto inside = [](int at, float from, float to) {
       return at >= std::lround(from) && at < std::lround(to);
     };
     int wrong = 0;
