@@ -102,6 +102,10 @@ void ProximiteEnnemis::accorder(float xMin, float xMax, const Garde& garde) {
 }
 
 void ProximiteEnnemis::oublier() {
+  for (const Entree& entree : entrees_) {
+    platform::Image* ennemi = entree.ennemi.get();
+    if (entree.differe && ennemi != nullptr) platform::Animation::forgetChildren(*ennemi);
+  }
   entrees_.clear();
   eveilles_.clear();
   largeurMax_ = 0;

@@ -23,7 +23,8 @@ class ProximiteEnnemis {
   void indexer(const std::vector<platform::Image*>& ennemis);
   // Wakes the enemies whose reach meets [xMin, xMax] and defers the others awake until now.
   void accorder(float xMin, float xMax, const Garde& garde);
-  // Forgets the index, its enemies being freed with their level.
+  // Forgets the index, its enemies being about to be freed with their level: those set aside
+  // are not caught up.
   void oublier();
 
   // The X range an enemy's animations can take its box to, or nothing when one of them is not

@@ -3,8 +3,10 @@
 // where it would have stood.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,96 @@ TEST_F(EnemyDeferral, AWalkAcrossALongLevelPlaysAsIfEveryEnemyRanAllAlong) {
   EXPECT_GT(revenus, 5);
   EXPECT_EQ(differes.back().differes, 0);
   EXPECT_EQ(differes.back().ennemis, tousActifs.back().ennemis);
+}
+
+// The reach: every X an enemy's animations take it to lies within it, whatever their easing
+// (some overshoot their ends), their path's spline or both at once.
+struct CasDePortee {
+  const char* nom;
+  platform::Interpolation interpolation;
+  platform::AnimationType type;
+  float deplacement;  // of the move along X, 0 for none
+  std::vector<platform::PointF> chemin;
+};
+
+class PorteeEnnemi : public ::testing::TestWithParam<CasDePortee> {};
+
+TEST_P(PorteeEnnemi, HoldsEveryPositionTheEnemyTakes) {
+  const CasDePortee& cas = GetParam();
+  platform::Form fond;
+  auto* image = platform::make<platform::Image>(&fond);
+  image->setPosition(1000, 100);
+  image->setSize(32, 24);
+  if (cas.deplacement != 0) {
+    auto* mouvement = platform::make<platform::FloatAnimation>(image);
+    mouvement->propertyName = "position.X";
+    mouvement->startValue = image->x();
+    mouvement->stopValue = image->x() + cas.deplacement;
+    mouvement->duration = 0.7f;
+    mouvement->interpolation = cas.interpolation;
+    mouvement->animationType = cas.type;
+    mouvement->onFinish = [](platform::Object* sender) {  // turns round, as enemies do
+      auto* self = static_cast<platform::Animation*>(sender);
+      self->inverse = !self->inverse;
+      self->start();
+    };
+    mouvement->start();
+  }
+  if (!cas.chemin.empty()) {
+    auto* chemin = platform::make<platform::PathAnimation>(image);
+    chemin->points = cas.chemin;
+    chemin->duration = 1.3f;
+    chemin->loop = true;
+    chemin->start();
+  }
+  const std::optional<ProximiteEnnemis::Portee> portee = ProximiteEnnemis::portee(*image);
+  ASSERT_TRUE(portee.has_value());
+  float gauche = image->x(), droite = image->x();
+  for (int i = 0; i < 600; ++i) {
+    platform::Animation::stepAll(0.007);
+    gauche = std::min(gauche, image->x());
+    droite = std::max(droite, image->x());
+  }
+  EXPECT_LE(portee->gauche, gauche);
+  EXPECT_GE(portee->droite, droite + image->width());
+  EXPECT_LT(gauche, droite);  // it did move
+}
+
+using platform::AnimationType;
+using platform::Interpolation;
+INSTANTIATE_TEST_SUITE_P(
+    Animations, PorteeEnnemi,
+    ::testing::Values(
+        CasDePortee{"lineaire", Interpolation::Linear, AnimationType::In, -96, {}},
+        CasDePortee{"elastiqueOut", Interpolation::Elastic, AnimationType::Out, 128, {}},
+        CasDePortee{"elastiqueInOut", Interpolation::Elastic, AnimationType::InOut, -128, {}},
+        CasDePortee{"backIn", Interpolation::Back, AnimationType::In, 160, {}},
+        CasDePortee{"backOut", Interpolation::Back, AnimationType::Out, -160, {}},
+        CasDePortee{"rebond", Interpolation::Bounce, AnimationType::InOut, 64, {}},
+        CasDePortee{"chemin",
+                    Interpolation::Linear,
+                    AnimationType::In,
+                    0,
+                    {{120, 0}, {120, -40}, {-30, -40}}},
+        CasDePortee{"cheminEtMouvement",
+                    Interpolation::Elastic,
+                    AnimationType::Out,
+                    96,
+                    {{-60, 10}, {40, 50}}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// Animations whose reach is not known (an X move from the current value, an unknown property)
+// keep their enemy awake.
+TEST(PorteeEnnemiInconnue, AnEnemyWithAnUnknownMoveIsNeverSetAside) {
+  platform::Form fond;
+  for (const char* propriete : {"position.x", "Size.Width"}) {
+    auto* image = platform::make<platform::Image>(&fond);
+    auto* mouvement = platform::make<platform::FloatAnimation>(image);
+    mouvement->propertyName = propriete;
+    mouvement->startFromCurrent = true;
+    mouvement->stopValue = 500;
+    EXPECT_FALSE(ProximiteEnnemis::portee(*image).has_value()) << propriete;
+  }
 }
 
 }  // namespace

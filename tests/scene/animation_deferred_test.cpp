@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ struct DeferredCase {
   // Called on both twins before step `n` is taken.
   std::function<void(Image&, int n)> before = {};
 };
+
+void PrintTo(const DeferredCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DeferredAnimation : public ::testing::TestWithParam<DeferredCase> {
  protected:

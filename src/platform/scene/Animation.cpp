@@ -209,6 +209,17 @@ void Animation::resumeChildren(Object& owner, const StepGuard& guard) {
   replay(group, guard);
 }
 
+void Animation::forgetChildren(Object& owner) {
+  for (Object* child : owner.children()) {
+    auto* animation = child->as<Animation>();
+    if (animation == nullptr || !animation->deferred_) continue;
+    animation->deferred_ = false;
+    animation->pauseChanges_.clear();
+    --stepLog().deferredCount;
+    animation->join();
+  }
+}
+
 void Animation::resumeOwner() {
   if (!deferred_) return;
   if (Object* owner = parent()) resumeChildren(*owner);

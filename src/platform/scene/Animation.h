@@ -92,6 +92,9 @@ class Animation : public Object {
   // animation; fields changed directly need the object resumed first.
   static void deferChildren(Object& owner);
   static void resumeChildren(Object& owner, const StepGuard& guard = {});
+  // Stops deferring the animations of an object about to be freed, without catching them up:
+  // they keep the state they had when set aside.
+  static void forgetChildren(Object& owner);
   bool deferred() const { return deferred_; }
 
  protected:
