@@ -78,27 +78,27 @@ void ProximiteEnnemis::indexer(const std::vector<platform::Image*>& ennemis) {
 }
 
 void ProximiteEnnemis::accorder(float xMin, float xMax, const Garde& garde) {
-  std::vector<std::size_t> proches;
+  ++passage_;
+  proches_.clear();
   const float depuis = xMin - largeurMax_;
   auto premiere =
       std::lower_bound(entrees_.begin(), entrees_.end(), depuis,
                        [](const Entree& entree, float x) { return entree.portee.gauche < x; });
   for (auto it = premiere; it != entrees_.end() && it->portee.gauche <= xMax; ++it) {
-    if (it->portee.droite >= xMin) proches.push_back(std::size_t(it - entrees_.begin()));
-  }
-  for (std::size_t i : proches) {
-    Entree& entree = entrees_[i];
-    platform::Image* ennemi = entree.ennemi.get();
-    if (entree.differe && ennemi != nullptr) platform::Animation::resumeChildren(*ennemi, garde);
-    entree.differe = false;
+    if (it->portee.droite < xMin) continue;
+    it->passage = passage_;
+    proches_.push_back(std::size_t(it - entrees_.begin()));
+    platform::Image* ennemi = it->ennemi.get();
+    if (it->differe && ennemi != nullptr) platform::Animation::resumeChildren(*ennemi, garde);
+    it->differe = false;
   }
   for (std::size_t i : eveilles_) {
-    if (std::binary_search(proches.begin(), proches.end(), i)) continue;
     Entree& entree = entrees_[i];
+    if (entree.passage == passage_) continue;
     if (platform::Image* ennemi = entree.ennemi.get()) platform::Animation::deferChildren(*ennemi);
     entree.differe = true;
   }
-  eveilles_ = std::move(proches);
+  eveilles_.swap(proches_);
 }
 
 void ProximiteEnnemis::oublier() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -40,9 +41,12 @@ class ProximiteEnnemis {
     Portee portee;
     platform::Ref<platform::Image> ennemi;
     bool differe = false;
+    std::uint64_t passage = 0;  // the last call that found it near
   };
   std::vector<Entree> entrees_;        // by left edge of reach
   float largeurMax_ = 0;               // the widest reach
-  std::vector<std::size_t> eveilles_;  // entries awake, ascending
+  std::vector<std::size_t> eveilles_;  // entries awake
+  std::vector<std::size_t> proches_;   // the entries found near by the call under way
+  std::uint64_t passage_ = 0;          // counts calls
   bool indexe_ = false;
 };

@@ -123,11 +123,6 @@ const std::vector<Animation*>& Animation::all() {
 void Animation::stepAll(double seconds, const StepGuard& guard, std::optional<double> stepEndMs) {
   freeFinishedFades();
   StepLists& lists = stepLists();
-  std::erase_if(lists.walked, [](Animation* animation) {
-    const bool stays = animation->running_ && !animation->deferred_;
-    animation->listed_ = stays;
-    return !stays;
-  });
   if (!lists.joining.empty()) {
     std::erase_if(lists.joining, [](Animation* animation) {
       const bool joins = animation->running_ && !animation->deferred_;
@@ -150,10 +145,18 @@ void Animation::stepAll(double seconds, const StepGuard& guard, std::optional<do
     log.base = log.end();
     log.steps.clear();
   }
+  // One pass drops the animations that stopped or were deferred and takes the moving ones.
   std::vector<Ref<Animation>> moving;
+  auto kept = lists.walked.begin();
   for (Animation* animation : lists.walked) {
-    if (animation->running_ && !animation->paused_) moving.emplace_back(animation);
+    if (!animation->running_ || animation->deferred_) {
+      animation->listed_ = false;
+      continue;
+    }
+    *kept++ = animation;
+    if (!animation->paused_) moving.emplace_back(animation);
   }
+  lists.walked.erase(kept, lists.walked.end());
   for (const Ref<Animation>& animation : moving) {
     Animation* alive = animation.get();
     if (alive == nullptr || alive->deferred_) continue;
