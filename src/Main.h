@@ -34,6 +34,7 @@
 #include "platform/scene/UiLoader.h"
 #include "platform/scene/Widgets.h"
 #include "play/Collisions.h"
+#include "play/EnemyProximity.h"
 #include "play/PlayTypes.h"
 #include "play/Weather.h"
 
@@ -416,6 +417,7 @@ class TfMain : public platform::Form {
   int nbEnnemi = 0;                            // enemies placed in the level
   bool presenceBaril = false;                  // the level has a barrel thrower
   platform::Ref<platform::Image> parentBaril;  // the barrel thrower, if still alive
+  ProximiteEnnemis proximiteEnnemis;           // the enemies deferred while far
   bool BarilExplosionEnCours = false;          // a barrel is falling or exploding
 
   // ---------------------------------------------------------------------------------------------
@@ -618,6 +620,7 @@ class TfMain : public platform::Form {
   void boucleJeu();
   void boucleNiveau();
   void gererAnimations();
+  void endormirEnnemisLointains();
   void afficherChrono();
   void centrerNuit();
   void jouerMusique();

@@ -38,6 +38,7 @@ void viderAvecAnimations(TfMain& fenetre, Object* conteneur) {
 void TfMain::initialiserConteneurs() {
   rangerComposantsPartages();
   oublierGelEnnemi();
+  proximiteEnnemis.oublier();
   viderAvecAnimations(*this, recBonus);
   viderAvecAnimations(*this, recEnnemi);
   nbEnnemi = 0;

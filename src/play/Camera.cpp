@@ -45,6 +45,7 @@ void TfMain::calculerDemiZoneJeu() {
 
 void TfMain::FormResize(platform::Object* /*Sender*/) {
   calculerDemiZoneJeu();
+  endormirEnnemisLointains();  // the area may have grown
   gererDeplacement();
   for (auto& ref : listeScrollings) {
     TScrolling* couche = ref.get();

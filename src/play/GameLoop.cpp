@@ -1,12 +1,15 @@
 // The game loop: one level tick every 16 ms unless paused, the object animations near the hero,
 // the chrono and its time bookkeeping, the pause and the frames-per-second counter.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Main.h"
 #include "platform/core/DateTime.h"
+#include "platform/scene/Application.h"
 #include "play/Sounds.h"
 
 namespace {
@@ -111,6 +114,7 @@ void TfMain::boucleJeu() {
 }
 
 void TfMain::boucleNiveau() {
+  endormirEnnemisLointains();
   if (layMeteo->visible()) gererMeteo();
   if (recNuit->visible()) centrerNuit();
   layPlan->setVisible(true);
@@ -170,6 +174,43 @@ void TfMain::gererAnimations() {
         recPlateforme2}) {
     if (conteneur->childCount() > 0) activerAnimations(conteneur, xMin, xMax);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enemies far from the hero and the view
+
+// Enemies run wherever they are, but those whose reach stays two play-area widths (unscaled, so
+// more than the area shows) away from both the hero and the view are deferred until they come
+// near, caught up exactly then: before this tick's collisions and the frames drawn after it,
+// which only look near. The barrels and their thrower (the tick reads the thrower wherever it
+// is, and a barrel's end scores) and the rising water are never deferred.
+void TfMain::endormirEnnemisLointains() {
+  if (niveauBonus) return;
+  if (!proximiteEnnemis.indexe()) {
+    std::vector<platform::Image*> ennemis;
+    for (platform::Layout* conteneur : {recEnnemi, recEnnemi2}) {
+      for (platform::Object* enfant : conteneur->children()) {
+        auto* ennemi = enfant->as<platform::Image>();
+        if (ennemi == nullptr || ennemi == parentBaril.get()) continue;
+        if (ennemi->tagFloat == -3 || ennemi->tagFloat == -4) continue;
+        ennemis.push_back(ennemi);
+      }
+    }
+    proximiteEnnemis.indexer(ennemis);
+  }
+  const double marge = 2.0 * layZoneJeu->width();
+  const double heros = joueur->x();
+  const double vue = -double(layNiveau->x());
+  const auto xMin = float(std::min(heros, vue) - marge);
+  const auto xMax = float(std::max(heros, vue + layZoneJeu->width()) + marge);
+  platform::Application* application = platform::Application::current();
+  proximiteEnnemis.accorder(xMin, xMax, [application](const std::function<void()>& pas) {
+    if (application != nullptr) {
+      application->guarded(pas);
+    } else {
+      pas();
+    }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -137,6 +137,7 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
   layIHMMobile->bringToFront();
   aniNomNiveau->start();
   lancerNiveau();
+  endormirEnnemisLointains();  // the camera has jumped: what is near now is caught up
 }
 
 // The night mask and its four dark bands around it.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -25,6 +26,50 @@ namespace {
 std::vector<Animation*>& registry() {
   static auto* animations = new std::vector<Animation*>;  // outlives every static object
   return *animations;
+}
+
+// The animations stepAll walks, in creation order: the running ones that are not deferred, and
+// some that stopped or were deferred since the last step (dropped at the next). Started ones
+// wait in `joining` until then, so that a step walks a list that does not change under it.
+struct StepLists {
+  std::vector<Animation*> walked;
+  std::vector<Animation*> joining;
+};
+StepLists& stepLists() {
+  static auto* lists = new StepLists;
+  return *lists;
+}
+
+// The steps stepAll took while some animation was deferred, numbered from `base`.
+struct LoggedStep {
+  double seconds = 0;
+  std::optional<double> stepEndMs;
+  double clockMs = 0;  // the clock when the step was taken
+};
+struct StepLog {
+  std::uint64_t base = 0;
+  std::vector<LoggedStep> steps;
+  std::size_t deferredCount = 0;
+  std::uint64_t end() const { return base + steps.size(); }
+};
+StepLog& stepLog() {
+  static auto* log = new StepLog;
+  return *log;
+}
+
+std::uint64_t& lastSerial() {
+  static std::uint64_t serial = 0;
+  return serial;
+}
+
+// The length of the log at which steps no deferred animation still needs are dropped.
+constexpr std::size_t kLogTrimLength = 4096;
+
+// The time an animation moves in a step: all of it, or with the step's end given, only the time
+// since the animation started when it started within the step.
+double ownTime(double seconds, std::optional<double> stepEndMs, double startedAtMs) {
+  if (!stepEndMs) return seconds;
+  return std::clamp((*stepEndMs - startedAtMs) / 1000.0, 0.0, seconds);
 }
 
 // One-shot fades waiting to be freed once they have finished.
@@ -54,13 +99,21 @@ void freeFinishedFades() {
 // ---------------------------------------------------------------------------------------------
 // Registry
 
-Animation::Animation(Object* owner) : Object(owner) {
+Animation::Animation(Object* owner) : Object(owner), serial_(++lastSerial()) {
   registry().push_back(this);
 }
 
 Animation::~Animation() {
   auto& animations = registry();
   animations.erase(std::find(animations.begin(), animations.end(), this));
+  if (listed_) {
+    for (auto* list : {&stepLists().walked, &stepLists().joining}) {
+      if (auto found = std::find(list->begin(), list->end(), this); found != list->end()) {
+        list->erase(found);
+      }
+    }
+  }
+  if (deferred_) --stepLog().deferredCount;
 }
 
 const std::vector<Animation*>& Animation::all() {
@@ -69,19 +122,191 @@ const std::vector<Animation*>& Animation::all() {
 
 void Animation::stepAll(double seconds, const StepGuard& guard, std::optional<double> stepEndMs) {
   freeFinishedFades();
-  std::vector<Ref<Animation>> moving;
-  for (Animation* animation : registry()) {
-    if (animation->running_ && !animation->paused_) moving.emplace_back(animation);
+  StepLists& lists = stepLists();
+  if (!lists.joining.empty()) {
+    std::erase_if(lists.joining, [](Animation* animation) {
+      const bool joins = animation->running_ && !animation->deferred_;
+      animation->listed_ = joins;
+      return !joins;
+    });
+    auto bySerial = [](const Animation* a, const Animation* b) { return a->serial_ < b->serial_; };
+    std::sort(lists.joining.begin(), lists.joining.end(), bySerial);
+    std::vector<Animation*> merged;
+    merged.reserve(lists.walked.size() + lists.joining.size());
+    std::merge(lists.walked.begin(), lists.walked.end(), lists.joining.begin(), lists.joining.end(),
+               std::back_inserter(merged), bySerial);
+    lists.walked.swap(merged);
+    lists.joining.clear();
   }
+  StepLog& log = stepLog();
+  if (log.deferredCount > 0) {
+    log.steps.push_back({seconds, stepEndMs, clock().monotonicMs()});
+  } else {
+    log.base = log.end();
+    log.steps.clear();
+  }
+  // One pass drops the animations that stopped or were deferred and takes the moving ones.
+  std::vector<Ref<Animation>> moving;
+  auto kept = lists.walked.begin();
+  for (Animation* animation : lists.walked) {
+    if (!animation->running_ || animation->deferred_) {
+      animation->listed_ = false;
+      continue;
+    }
+    *kept++ = animation;
+    if (!animation->paused_) moving.emplace_back(animation);
+  }
+  lists.walked.erase(kept, lists.walked.end());
   for (const Ref<Animation>& animation : moving) {
     Animation* alive = animation.get();
-    if (alive == nullptr) continue;
-    double own = seconds;
-    if (stepEndMs) own = std::clamp((*stepEndMs - alive->startedAtMs_) / 1000.0, 0.0, seconds);
+    if (alive == nullptr || alive->deferred_) continue;
+    const double own = ownTime(seconds, stepEndMs, alive->startedAtMs_);
     if (guard) {
       guard([alive, own] { alive->step(own); });
     } else {
       alive->step(own);
+    }
+  }
+  if (log.steps.size() >= kLogTrimLength && log.steps.size() % kLogTrimLength == 0) {
+    std::uint64_t needed = log.end();
+    for (const Animation* animation : registry()) {
+      if (animation->deferred_) needed = std::min(needed, animation->syncedTo_);
+    }
+    log.steps.erase(log.steps.begin(), log.steps.begin() + long(needed - log.base));
+    log.base = needed;
+  }
+}
+
+// Puts a started animation in the list stepAll walks, from the next step.
+void Animation::join() {
+  if (listed_ || deferred_ || !running_) return;
+  listed_ = true;
+  stepLists().joining.push_back(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deferred stepping
+
+void Animation::deferChildren(Object& owner) {
+  StepLog& log = stepLog();
+  for (Object* child : owner.children()) {
+    auto* animation = child->as<Animation>();
+    if (animation == nullptr || animation->deferred_) continue;
+    animation->deferred_ = true;
+    animation->syncedTo_ = log.end();
+    animation->pausedWhenDeferred_ = animation->paused_;
+    animation->pauseChanges_.clear();
+    ++log.deferredCount;
+  }
+}
+
+void Animation::resumeChildren(Object& owner, const StepGuard& guard) {
+  std::vector<Animation*> group;
+  for (Object* child : owner.children()) {
+    auto* animation = child->as<Animation>();
+    if (animation != nullptr && animation->deferred_) group.push_back(animation);
+  }
+  if (group.empty()) return;
+  std::sort(group.begin(), group.end(),
+            [](const Animation* a, const Animation* b) { return a->serial_ < b->serial_; });
+  replay(group, guard);
+}
+
+void Animation::forgetChildren(Object& owner) {
+  for (Object* child : owner.children()) {
+    auto* animation = child->as<Animation>();
+    if (animation == nullptr || !animation->deferred_) continue;
+    animation->deferred_ = false;
+    animation->pauseChanges_.clear();
+    --stepLog().deferredCount;
+    animation->join();
+  }
+}
+
+void Animation::resumeOwner() {
+  if (!deferred_) return;
+  if (Object* owner = parent()) resumeChildren(*owner);
+}
+
+// One replay under way: its group, and the order in which the group's values were shown.
+struct Animation::Replay {
+  std::vector<Ref<Animation>> group;
+  std::uint64_t stamp = 0;
+  double clockMs = 0;  // the clock of the step being replayed
+
+  // Applies the values kept since the last flush, in the order they were shown.
+  void flush() {
+    std::vector<Animation*> kept;
+    for (const Ref<Animation>& member : group) {
+      if (Animation* alive = member.get(); alive != nullptr && alive->pendingStamp_ != 0) {
+        kept.push_back(alive);
+      }
+    }
+    std::sort(kept.begin(), kept.end(), [](const Animation* a, const Animation* b) {
+      return a->pendingStamp_ < b->pendingStamp_;
+    });
+    std::vector<Ref<Animation>> alive(kept.begin(), kept.end());
+    for (const Ref<Animation>& member : alive) {
+      if (Animation* animation = member.get()) {
+        animation->pendingStamp_ = 0;
+        animation->apply(animation->pendingEased_);
+      }
+    }
+  }
+};
+
+void Animation::replay(const std::vector<Animation*>& group, const StepGuard& guard) {
+  Replay state;
+  StepLog& log = stepLog();
+  std::uint64_t from = log.end();
+  for (Animation* animation : group) {
+    state.group.emplace_back(animation);
+    from = std::min(from, animation->syncedTo_);
+    animation->deferred_ = false;
+    --log.deferredCount;
+    animation->capturing_ = true;
+    animation->paused_ = animation->pausedWhenDeferred_;
+  }
+  Replay* outer = std::exchange(replaying_, &state);
+  // Pause changes made before step `index` are applied before it.
+  auto applyPauseChanges = [](Animation& animation, std::uint64_t index) {
+    auto& changes = animation.pauseChanges_;
+    auto done = changes.begin();
+    for (; done != changes.end() && done->first <= index; ++done) animation.paused_ = done->second;
+    changes.erase(changes.begin(), done);
+  };
+  std::vector<Ref<Animation>> moving;
+  for (std::uint64_t index = from; index < log.end(); ++index) {
+    const LoggedStep step = log.steps[index - log.base];
+    state.clockMs = step.clockMs;
+    moving.clear();
+    for (const Ref<Animation>& member : state.group) {
+      Animation* animation = member.get();
+      if (animation == nullptr || index < animation->syncedTo_) continue;
+      applyPauseChanges(*animation, index);
+      if (animation->running_ && !animation->paused_) moving.push_back(member);
+    }
+    for (const Ref<Animation>& member : moving) {
+      Animation* alive = member.get();
+      if (alive == nullptr) continue;
+      const double own = ownTime(step.seconds, step.stepEndMs, alive->startedAtMs_);
+      // Without handlers a replayed step only keeps a value: nothing in it can fail.
+      if (guard && (alive->onProcess || alive->onFinish)) {
+        guard([alive, own] { alive->step(own); });
+      } else {
+        alive->step(own);
+      }
+    }
+  }
+  for (const Ref<Animation>& member : state.group) {
+    if (Animation* animation = member.get()) applyPauseChanges(*animation, log.end());
+  }
+  state.flush();
+  replaying_ = outer;
+  for (const Ref<Animation>& member : state.group) {
+    if (Animation* animation = member.get()) {
+      animation->capturing_ = false;
+      animation->join();
     }
   }
 }
@@ -90,6 +315,7 @@ void Animation::stepAll(double seconds, const StepGuard& guard, std::optional<do
 // Commands
 
 void Animation::setEnabled(bool enabled) {
+  resumeOwner();
   enabled_ = enabled;
   if (enabled && !running_) {
     start();
@@ -98,12 +324,21 @@ void Animation::setEnabled(bool enabled) {
   }
 }
 
+void Animation::setPause(bool paused) {
+  if (deferred_ && paused != paused_) pauseChanges_.emplace_back(stepLog().end(), paused);
+  paused_ = paused;
+}
+
 void Animation::start() {
+  resumeOwner();
+  Replay* replaying = capturing_ ? replaying_ : nullptr;
+  if (replaying != nullptr) replaying->flush();
   ++runNumber_;
-  startedAtMs_ = clock().monotonicMs();
+  startedAtMs_ = replaying != nullptr ? replaying->clockMs : clock().monotonicMs();
   target_ = Ref<Object>(parent());
   bindTarget();
   running_ = true;
+  join();
   reverseLeg_ = false;
   time_ = runStartTime();
   delayLeft_ = std::max(0.0, static_cast<double>(delay));
@@ -118,6 +353,7 @@ void Animation::start() {
 }
 
 void Animation::stop() {
+  resumeOwner();
   if (!running_) return;
   time_ = inverse ? 0 : std::max(0.0, static_cast<double>(duration));
   reverseLeg_ = false;
@@ -125,10 +361,11 @@ void Animation::stop() {
 }
 
 void Animation::stopAtCurrent() {
+  resumeOwner();
   if (!running_) return;
   running_ = false;
   delayLeft_ = 0;
-  onFinish(this);
+  fire(onFinish);
 }
 
 void Animation::park() {
@@ -221,7 +458,24 @@ void Animation::wrapRound(double overshoot) {
 // Showing values and ending runs
 
 void Animation::applyCurrent() {
-  apply(ease(interpolation, animationType, normalizedTime()));
+  const double eased = ease(interpolation, animationType, normalizedTime());
+  if (Replay* replaying = capturing_ ? replaying_ : nullptr) {
+    pendingEased_ = eased;
+    pendingStamp_ = ++replaying->stamp;
+    return;
+  }
+  apply(eased);
+}
+
+// Fires a handler (the values a replay kept applied first, for it to see); false when it freed
+// this animation.
+bool Animation::fire(Event<void(Object*)>& event) {
+  Ref<Animation> self(this);
+  if (!event) return true;
+  if (Replay* replaying = capturing_ ? replaying_ : nullptr) replaying->flush();
+  if (!self) return false;
+  event(this);
+  return static_cast<bool>(self);
 }
 
 // Applies the value for the current time and fires onProcess; false when a callback freed it.
@@ -229,8 +483,7 @@ bool Animation::showCurrent() {
   Ref<Animation> self(this);
   applyCurrent();
   if (!self) return false;
-  onProcess(this);
-  return static_cast<bool>(self);
+  return fire(onProcess);
 }
 
 // Ends the run at the current time: the value is applied, then onProcess, then onFinish unless
@@ -242,8 +495,7 @@ bool Animation::finishRun() {
   const std::uint64_t run = runNumber_;
   if (!showCurrent()) return false;
   if (running_ || runNumber_ != run) return true;
-  onFinish(this);
-  return static_cast<bool>(self);
+  return fire(onFinish);
 }
 
 void Animation::completeInstantRun() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Bitmap.h"
@@ -49,10 +50,10 @@ class Animation : public Object {
   AnimationType animationType = AnimationType::In;
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool enabled);  // true starts it when not running, false stops it
-  bool running() const { return running_; }
+  void setEnabled(bool enabled);             // true starts it when not running, false stops it
+  bool running() const { return running_; }  // as last stepped when deferred
   bool pause() const { return paused_; }
-  void setPause(bool paused) { paused_ = paused; }
+  void setPause(bool paused);
 
   void start();
   void stop();           // applies the end value; fires onFinish when it was running
@@ -80,6 +81,22 @@ class Animation : public Object {
   static void stepAll(double seconds, const StepGuard& guard = {},
                       std::optional<double> stepEndMs = std::nullopt);
 
+  // Deferred stepping. The animations of an object far from everything that looks at it may be
+  // set aside: stepAll skips them and logs its steps instead. Resuming replays the logged steps
+  // in order, the object's animations interleaved as stepAll would have stepped them, so that
+  // they end exactly where stepping them all along would have put them, their handlers having
+  // fired in the same order. Only the last value each one showed is applied to the object
+  // (before each handler too, which sees the object as it would have). Pausing a deferred
+  // animation is logged too; any other command on one resumes its object first.
+  // Defer only objects whose animations' handlers touch that object alone and create no
+  // animation; fields changed directly need the object resumed first.
+  static void deferChildren(Object& owner);
+  static void resumeChildren(Object& owner, const StepGuard& guard = {});
+  // Stops deferring the animations of an object about to be freed, without catching them up:
+  // they keep the state they had when set aside.
+  static void forgetChildren(Object& owner);
+  bool deferred() const { return deferred_; }
+
  protected:
   // Resolves what it drives on its current parent (called by start()).
   virtual void bindTarget() {}
@@ -103,6 +120,13 @@ class Animation : public Object {
   bool showCurrent();
   void completeInstantRun();
   bool finishRun();
+  bool fire(Event<void(Object*)>& event);
+  void join();
+  void resumeOwner();
+
+  struct Replay;
+  static inline Replay* replaying_ = nullptr;  // the replay under way
+  static void replay(const std::vector<Animation*>& group, const StepGuard& guard);
 
   bool enabled_ = false;
   bool running_ = false;
@@ -114,6 +138,16 @@ class Animation : public Object {
   bool instantFinishing_ = false;  // a zero-length run is firing its finish event
   std::uint64_t runNumber_ = 0;    // counts starts, to tell a restarted run from an ended one
   Ref<Object> target_;
+
+  std::uint64_t serial_ = 0;  // creation order, the order stepAll steps in
+  bool listed_ = false;       // in the list stepAll walks (or about to join it)
+  bool deferred_ = false;
+  std::uint64_t syncedTo_ = 0;  // deferred: the first logged step not yet applied to it
+  bool pausedWhenDeferred_ = false;
+  std::vector<std::pair<std::uint64_t, bool>> pauseChanges_;  // deferred: (before step, paused)
+  bool capturing_ = false;  // replaying: values are kept, not applied, until a flush
+  double pendingEased_ = 0;
+  std::uint64_t pendingStamp_ = 0;  // 0: nothing kept
 };
 
 // Drives a float property of its parent, named by a dotted path matched without regard to case.
