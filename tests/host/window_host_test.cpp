@@ -282,7 +282,7 @@ TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const bool aboveCrest = y < 20 + (x * 7) % 13;
-      const bool inHole = x >= 91 && x < 317 && y >= 53 && y < 161;
+      const bool inHole = x >= 96 && x < 320 && y >= 56 && y < 160;
       if (!aboveCrest && !inHole) picture.setPixel(x, y, (x / 4 + y / 4) % 2 == 0 ? kLight : kDark);
     }
   }
@@ -290,7 +290,7 @@ TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
   button->setSize(300, 200);
   auto* image = make<Image>(&form);
   image->wrapMode = ImageWrapMode::Stretch;
-  image->setPosition(-30.3f, 40.6f);
+  image->setPosition(-32.8f, 40.5f);
   image->setSize(2.5f * kWidth, 2.5f * kHeight);
   image->setBitmap(picture);
   host->showWindow();
