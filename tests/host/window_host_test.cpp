@@ -269,6 +269,58 @@ TEST_F(WindowTest, AScaledPicturePartlyUnderALaterOneShowsAsItDoesAlone) {
   }
 }
 
+// A large picture whose see-through bands are drawn part by part (a hole in its ground, a ragged
+// crest), scaled off whole pixels and cut by the window's edges, over a rectangle drawn before it:
+// every output pixel shows a picture colour, the rectangle or the background, never black from
+// an empty pixel copied without blending, and where a snapshot's neighbours agree, the same.
+TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
+  constexpr int kWidth = 480;
+  constexpr int kHeight = 200;
+  constexpr AlphaColor kLight = 0xFF60C040u;
+  constexpr AlphaColor kDark = 0xFF205010u;
+  Bitmap picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool aboveCrest = y < 20 + (x * 7) % 13;
+      const bool inHole = x >= 96 && x < 320 && y >= 56 && y < 160;
+      if (!aboveCrest && !inHole) picture.setPixel(x, y, (x / 4 + y / 4) % 2 == 0 ? kLight : kDark);
+    }
+  }
+  button->setPosition(200, 150);
+  button->setSize(300, 200);
+  auto* image = make<Image>(&form);
+  image->wrapMode = ImageWrapMode::Stretch;
+  image->setPosition(-32.8f, 40.5f);
+  image->setSize(2.5f * kWidth, 2.5f * kHeight);
+  image->setBitmap(picture);
+  host->showWindow();
+  const std::optional<Bitmap> frame = host->drawAndRead(*app);
+  ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+  const std::optional<Bitmap> shot = render::snapshotBitmap(form, 1000, 576);
+  ASSERT_TRUE(shot.has_value());
+  int differing = 0;
+  int compared = 0;
+  for (int y = 2; y < 574; ++y) {
+    for (int x = 2; x < 998; ++x) {
+      const AlphaColor seen = frame->pixel(x, y);
+      const bool known = seen == kLight || seen == kDark || seen == kRed || seen == kBackground;
+      bool settled = true;
+      for (int dy = -2; dy <= 2 && settled; ++dy) {
+        for (int dx = -2; dx <= 2 && settled; ++dx) {
+          settled = shot->pixel(x + dx, y + dy) == shot->pixel(x, y);
+        }
+      }
+      compared += settled ? 1 : 0;
+      if ((!known || (settled && seen != shot->pixel(x, y))) && ++differing <= 5) {
+        ADD_FAILURE() << "(" << x << ", " << y << "): " << std::hex << seen
+                      << " where a snapshot shows " << shot->pixel(x, y);
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(compared, 200000);
+}
+
 // SDL's 2D drawing never tests depth: a GL window keeps no depth buffer to handle every frame.
 TEST_F(WindowTest, AGlWindowKeepsNoDepthBuffer) {
   SDL_RendererInfo info{};

@@ -125,3 +125,42 @@ TEST(CanvasTest, AHandlerMayFreeControlsItsAncestorsHaveYetToDraw) {
       reinterpret_cast<const std::uint32_t*>(rows + 30 * target.surface->pitch)[20];
   EXPECT_TRUE(near(below, kWhite)) << "what follows it is, in the same frame";
 }
+
+// A handler's shapes are handed over together, yet each still blends over what the handler drew
+// before it, pictures included: translucent red, an opaque picture over its left part, then
+// translucent green over both, with a picture drawn last over the green.
+TEST(CanvasTest, ShapesAndPicturesOfAHandlerKeepTheirOrder) {
+  Scene scene(60, 20);
+  auto* layer = make<Layout>(&scene.form);
+  layer->setSize(60, 20);
+  Bitmap blue(4, 4);
+  blue.clear(kBlue);
+  Bitmap white(4, 4);
+  white.clear(kWhite);
+  layer->onPaint = [&](Object*, Canvas& canvas, const RectF&) {
+    canvas.fill.kind = BrushKind::Solid;
+    canvas.fill.color = 0x80FF0000;
+    canvas.fillRect(RectF::fromXYWH(0, 0, 40, 20), 1);
+    canvas.drawBitmap(blue, RectF::fromXYWH(0, 0, 4, 4), RectF::fromXYWH(0, 0, 10, 20), 1, false);
+    canvas.fill.color = 0x8000FF00;
+    canvas.fillRect(RectF::fromXYWH(5, 0, 45, 20), 1);
+    canvas.fillRect(RectF::fromXYWH(45, 0, 10, 20), 1);
+    canvas.drawBitmap(white, RectF::fromXYWH(0, 0, 4, 4), RectF::fromXYWH(52, 0, 8, 20), 1, false);
+  };
+  const Bitmap picture = scene.shot("canvas_batch_order");
+  const struct {
+    int x;
+    AlphaColor expected;
+    const char* what;
+  } cases[] = {{2, kBlue, "the picture over the red"},
+               {7, 0xFF007F80, "green over the picture"},
+               {20, 0xFF408000, "green over red over black"},
+               {42, 0xFF008000, "green over black"},
+               {47, 0xFF00BF00, "green over green"},
+               {53, kWhite, "the last picture over the green"},
+               {58, kWhite, "the last picture alone"}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(near(picture.pixel(c.x, 10), c.expected))
+        << c.what << ": " << hex(picture.pixel(c.x, 10));
+  }
+}

@@ -179,3 +179,68 @@ TEST(TextureCacheTest, RunsOfOneTextureJoinNeighboursOfAKind) {
     }
   }
 }
+
+// A large see-through run of one texture (the band around a hole in the ground) is cut into parts
+// that cover it once; a part is opaque or empty only when every picture pixel around it is too,
+// so that an output pixel on its edge shows the same whichever neighbour the driver samples. A
+// small see-through run (a crest across one band) is drawn whole.
+TEST(TextureCacheTest, SeeThroughRunsOfOneTextureAreCutIntoPartsOfOneKind) {
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 160;
+  constexpr int kCrest = 7;  // above: see-through
+  Bitmap picture(kWidth, kHeight);
+  for (int y = kCrest; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inHole = x >= 64 && x < 416 && y >= 40 && y < 120;  // on cells' edges
+      const bool crestGap = y == kCrest && x % 5 == 0;
+      if (!inHole && !crestGap) picture.setPixel(x, y, kGreen);
+    }
+  }
+  const auto ringIs = [&picture](const render::RunPart& part, int alpha) {
+    for (int y = std::max(part.area.y - 1, 0);
+         y < std::min(part.area.y + part.area.height + 1, picture.height()); ++y) {
+      for (int x = std::max(part.area.x - 1, 0);
+           x < std::min(part.area.x + part.area.width + 1, picture.width()); ++x) {
+        if (static_cast<int>(alphaOf(picture.pixel(x, y))) != alpha) return false;
+      }
+    }
+    return true;
+  };
+  SoftwareTarget target(10, 10);
+  render::TextureCache cache(target.renderer, false);
+  const render::TextureRef texture =
+      cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
+  ASSERT_TRUE(texture);
+  ASSERT_TRUE(texture.oneTexture);
+  int emptyParts = 0;
+  int opaqueParts = 0;
+  for (const render::TexturePiece& run : *texture.pieces) {
+    SCOPED_TRACE(testing::Message() << "run " << run.area.x << "," << run.area.y << " "
+                                    << run.area.width << "x" << run.area.height);
+    if (run.area.y + run.area.height <= 16) {
+      EXPECT_TRUE(run.parts.empty()) << "the crest's band is drawn whole";
+    }
+    if (run.parts.empty()) continue;
+    EXPECT_TRUE(run.texture != nullptr && !run.opaque) << "only see-through runs have parts";
+    std::vector<int> covered(static_cast<std::size_t>(run.area.width) * run.area.height, 0);
+    for (const render::RunPart& part : run.parts) {
+      for (int y = part.area.y; y < part.area.y + part.area.height; ++y) {
+        for (int x = part.area.x; x < part.area.x + part.area.width; ++x) {
+          ASSERT_TRUE(x >= run.area.x && x < run.area.x + run.area.width && y >= run.area.y &&
+                      y < run.area.y + run.area.height);
+          ++covered[(y - run.area.y) * run.area.width + x - run.area.x];
+        }
+      }
+      EXPECT_FALSE(part.opaque && part.empty);
+      const int alpha = part.opaque ? 0xFF : 0;
+      if (part.opaque || part.empty) {
+        EXPECT_TRUE(ringIs(part, alpha)) << part.area.x << "," << part.area.y;
+      }
+      emptyParts += part.empty ? 1 : 0;
+      opaqueParts += part.opaque ? 1 : 0;
+    }
+    EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }));
+  }
+  EXPECT_GT(emptyParts, 0) << "the hole's inside is left out";
+  EXPECT_GT(opaqueParts, 0) << "the ground beside the hole is copied without blending";
+}

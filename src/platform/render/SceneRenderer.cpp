@@ -208,6 +208,7 @@ void SceneRenderer::runPaintHandler(Control& control, const DrawState& state) {
   } else {
     paint();
   }
+  canvas.flush();
 }
 
 SDL_Color SceneRenderer::shade(AlphaColor color, float opacity, const DrawState& state) const {
@@ -381,14 +382,18 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
                           ? scaledCopy(piece, source, destination, seen, placement, matrix, copy)
                           : plainCopy(source, destination, seen, matrix, copy.from, copy.to);
   if (!landed) return;
+  copy.from.x += inTexture.x;
+  copy.from.y += inTexture.y;
+  // A see-through run of one texture is drawn by its parts (a copy kept scaled never is).
+  const bool byParts =
+      !piece.parts.empty() && blend == SDL_BLENDMODE_BLEND && copy.scaledWidth == 0;
   if (collecting_ != nullptr) {
     // Only a copy without blending paints over every pixel beneath it.
     if (blend == SDL_BLENDMODE_NONE) collecting_->push_back(copy.to);
+    if (byParts && tint.a == 255) collectOpaqueParts(piece, copy);
     return;
   }
   if (!cutToUncovered(copy)) return;
-  copy.from.x += inTexture.x;
-  copy.from.y += inTexture.y;
   SDL_Texture* copied =
       copy.scaledWidth > 0
           ? textures_.scaledPiece(texture, piece, copy.scaledWidth, copy.scaledHeight)
@@ -396,8 +401,84 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   if (copied == nullptr) return;
   SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(copied, tint.a);
+  if (byParts) {
+    drawParts(copied, piece, copy, tint);
+    return;
+  }
   SDL_SetTextureBlendMode(copied, blend);
   renderCopy(copied, copy);
+}
+
+namespace {
+
+// The output pixels of `copy` whose centres fall on the picture pixels [first, last) along one
+// axis: from the first pixel at or past where `first` lands to the first one at or past `last`.
+struct Span {
+  int start;
+  int end;
+};
+Span spanOf(int fromStart, int fromLength, int toStart, int toLength, int first, int last) {
+  const auto edge = [&](int pixel) {
+    if (pixel <= fromStart) return toStart;
+    if (pixel >= fromStart + fromLength) return toStart + toLength;
+    const double lands = toStart + static_cast<double>(pixel - fromStart) * toLength / fromLength;
+    return static_cast<int>(std::ceil(lands - 0.5));
+  };
+  return {edge(first), edge(last)};
+}
+
+// The output pixels of a copy that show a part of its run, cut to what of the copy shows.
+SDL_Rect partPixels(const RunPart& part, const SDL_Rect& from, const SDL_Rect& to,
+                    const SDL_Rect& shows) {
+  const Span across =
+      spanOf(from.x, from.w, to.x, to.w, part.area.x, part.area.x + part.area.width);
+  const Span down = spanOf(from.y, from.h, to.y, to.h, part.area.y, part.area.y + part.area.height);
+  SDL_Rect pixels{across.start, down.start, across.end - across.start, down.end - down.start};
+  if (pixels.w <= 0 || pixels.h <= 0) return {};
+  if (shows.w > 0 && SDL_IntersectRect(&pixels, &shows, &pixels) != SDL_TRUE) return {};
+  return pixels;
+}
+
+bool meets(const RunPart& part, const SDL_Rect& from) {
+  return part.area.x < from.x + from.w && from.x < part.area.x + part.area.width &&
+         part.area.y < from.y + from.h && from.y < part.area.y + part.area.height;
+}
+
+}  // namespace
+
+void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
+                              const PieceCopy& copy, SDL_Color tint) {
+  // The run's own quad each time, clipped to a part: every output pixel samples the picture pixel
+  // it would from the whole quad. The opaque parts first, then the see-through ones, the clip
+  // changed from part to part and put back once: a driver pays for each change of blending and
+  // for each switch of clipping on or off.
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_Rect previous{};
+  if (clipped) SDL_RenderGetClipRect(renderer_, &previous);
+  const bool opaqueTint = tint.a == 255;
+  for (const bool opaquePass : {true, false}) {
+    SDL_SetTextureBlendMode(texture, opaquePass ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (const RunPart& part : piece.parts) {
+      if (part.empty || (part.opaque && opaqueTint) != opaquePass || !meets(part, copy.from)) {
+        continue;
+      }
+      SDL_Rect shows = partPixels(part, copy.from, copy.to, copy.shows);
+      if (shows.w <= 0 || (clipped && SDL_IntersectRect(&previous, &shows, &shows) != SDL_TRUE)) {
+        continue;
+      }
+      SDL_RenderSetClipRect(renderer_, &shows);
+      SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, clipped ? &previous : nullptr);
+}
+
+void SceneRenderer::collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy) {
+  for (const RunPart& part : piece.parts) {
+    if (!part.opaque || !meets(part, copy.from)) continue;
+    const SDL_Rect pixels = partPixels(part, copy.from, copy.to, SDL_Rect{});
+    if (pixels.w > 0) collecting_->push_back(pixels);
+  }
 }
 
 void SceneRenderer::renderCopy(SDL_Texture* texture, const PieceCopy& copy) {

@@ -160,6 +160,11 @@ class SceneRenderer {
   bool cutToUncovered(PieceCopy& copy) const;
   // Makes a copy, clipped to the part of it that shows.
   void renderCopy(SDL_Texture* texture, const PieceCopy& copy);
+  // A see-through run's copy made part by part: opaque parts without blending, empty ones not at
+  // all; and, finding covers, the output pixels its opaque parts paint over.
+  void drawParts(SDL_Texture* texture, const TexturePiece& piece, const PieceCopy& copy,
+                 SDL_Color tint);
+  void collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy);
   SDL_Rect opaquePixels(Control& control, const DrawState& state);
   bool isOpaquePicture(const Bitmap& bitmap, TextureVariant variant);
   SDL_Rect coveredPixels(const Matrix& matrix, const RectF& area) const;

@@ -10,6 +10,10 @@ namespace {
 
 // Textures not drawn for this many frames are freed.
 constexpr std::uint64_t kUnusedFramesBeforeFree = 180;
+// A see-through run is drawn by parts only when it holds at least this many picture pixels for
+// each part drawn, and one more: each part is a quad of its own, which costs a driver more than
+// blending the pixels of a small part does.
+constexpr long kLeastPixelsPerPart = 1024;
 
 Bitmap silhouetteOf(const Bitmap& source) {
   Bitmap result(source.width(), source.height());
@@ -207,26 +211,28 @@ bool sameKind(const Coverage& a, const Coverage& b) {
   return a.empty == b.empty && a.opaque == b.opaque;
 }
 
-// The areas of a picture drawn as one texture: its bands of rows cut into pieces' widths, each
-// joined to its neighbours of the same kind (empty, opaque, partly see-through) across, and each
-// run joined to the one above it when both span the same columns.
-std::vector<PieceArea> runsOf(const Bitmap& pixels) {
+// Cells of `area` of a size, each joined to its neighbours of the same kind across, and each
+// row's run joined to the one above it when both span the same columns. `coverage` tells a
+// cell's kind.
+template <typename CoverageOf>
+std::vector<PieceArea> joinedCells(const RectI& area, int cellWidth, int cellHeight,
+                                   const CoverageOf& coverage) {
   std::vector<PieceArea> runs;
-  std::vector<std::size_t> above;  // the runs of the band above, left to right
-  for (int y = 0; y < pixels.height(); y += kBandHeight) {
-    const int height = std::min(kBandHeight, pixels.height() - y);
-    std::vector<PieceArea> band;
-    for (int x = 0; x < pixels.width(); x += kPieceSize) {
-      const RectI cell{x, y, std::min(kPieceSize, pixels.width() - x), height};
-      const Coverage coverage = coverageOf(pixels, cell);
-      if (!band.empty() && sameKind(band.back().coverage, coverage)) {
-        band.back().area.width += cell.width;
+  std::vector<std::size_t> above;  // the runs of the row above, left to right
+  for (int y = area.y; y < area.y + area.height; y += cellHeight) {
+    const int height = std::min(cellHeight, area.y + area.height - y);
+    std::vector<PieceArea> row;
+    for (int x = area.x; x < area.x + area.width; x += cellWidth) {
+      const RectI cell{x, y, std::min(cellWidth, area.x + area.width - x), height};
+      const Coverage kind = coverage(cell);
+      if (!row.empty() && sameKind(row.back().coverage, kind)) {
+        row.back().area.width += cell.width;
       } else {
-        band.push_back({cell, coverage});
+        row.push_back({cell, kind});
       }
     }
     std::vector<std::size_t> current;
-    for (const PieceArea& run : band) {
+    for (const PieceArea& run : row) {
       const auto joined = std::find_if(above.begin(), above.end(), [&](std::size_t index) {
         const PieceArea& upper = runs[index];
         return upper.area.x == run.area.x && upper.area.width == run.area.width &&
@@ -242,11 +248,44 @@ std::vector<PieceArea> runsOf(const Bitmap& pixels) {
     }
     above = std::move(current);
   }
+  return runs;
+}
+
+// The areas of a picture drawn as one texture: its bands of rows cut into pieces' widths, joined
+// into runs.
+std::vector<PieceArea> runsOf(const Bitmap& pixels) {
+  std::vector<PieceArea> runs =
+      joinedCells(RectI{0, 0, pixels.width(), pixels.height()}, kPieceSize, kBandHeight,
+                  [&pixels](const RectI& cell) { return coverageOf(pixels, cell); });
   // Runs never overlap: the opaque ones first, so that the renderer hands them to the driver as
   // one draw, then the see-through ones as another.
   std::stable_partition(runs.begin(), runs.end(),
                         [](const PieceArea& run) { return run.coverage.opaque; });
   return runs;
+}
+
+// The parts of a see-through run: its cells joined by kind, a cell's kind taken with the picture
+// pixels around it (a driver may sample the one beyond a cell's edge for an output pixel on it).
+// None when every part would be see-through, or when the parts would be too many for the run.
+std::vector<RunPart> partsOf(const Bitmap& pixels, const RectI& run) {
+  const auto withRing = [&pixels](const RectI& cell) {
+    const int left = std::max(cell.x - 1, 0);
+    const int top = std::max(cell.y - 1, 0);
+    const int right = std::min(cell.x + cell.width + 1, pixels.width());
+    const int bottom = std::min(cell.y + cell.height + 1, pixels.height());
+    return coverageOf(pixels, RectI{left, top, right - left, bottom - top});
+  };
+  std::vector<RunPart> parts;
+  bool allSeeThrough = true;
+  for (const auto& [area, coverage] : joinedCells(run, kPartWidth, kPartHeight, withRing)) {
+    parts.push_back({area, coverage.empty, coverage.opaque});
+    allSeeThrough = allSeeThrough && !coverage.empty && !coverage.opaque;
+  }
+  const auto drawn =
+      std::count_if(parts.begin(), parts.end(), [](const RunPart& part) { return !part.empty; });
+  const long area = static_cast<long>(run.width) * run.height;
+  if (allSeeThrough || area < kLeastPixelsPerPart * (drawn + 1)) parts.clear();
+  return parts;
 }
 
 }  // namespace
@@ -301,6 +340,7 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
         return false;
       }
     }
+    if (ref.oneTexture && !coverage.empty && !coverage.opaque) piece.parts = partsOf(pixels, area);
     entry.pieces.push_back(piece);
   }
   ref.pieces = &entry.pieces;

@@ -14,7 +14,13 @@
 // A GL driver pays for each quad it is given (binning it into tiles, the rows and columns cut by
 // its edges) and for each change of texture: there, when the renderer can hold the picture as one
 // texture, the pieces are parts of that one texture, and neighbouring bands of the same kind are
-// joined into runs as wide and tall as they go, so that a frame draws a few large quads.
+// joined into runs as wide and tall as they go, so that a frame draws a few large quads. A
+// see-through run is mostly empty or opaque pixels (a crest of hills, a gap in the ground): when
+// it is large enough, its small cells of one kind are joined into parts, and the run's own quad is
+// drawn clipped to each part, blended or not, or not at all. Each output pixel so samples the
+// picture pixel it would without the cut; a part is called opaque or empty only when every
+// picture pixel around it is too, so that a pixel on a part's edge shows the same whichever side
+// the driver samples.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -44,6 +50,16 @@ inline constexpr int kTileBlockSize = 128;
 inline constexpr int kPieceSize = 128;
 // Rows of a partly see-through piece that are cut off as a piece of their own.
 inline constexpr int kBandHeight = 16;
+// The cells a see-through run of one texture is cut into, in picture pixels.
+inline constexpr int kPartWidth = 32;
+inline constexpr int kPartHeight = 8;
+
+// A part of a see-through run of one texture, of one kind with the picture pixels around it.
+struct RunPart {
+  RectI area;  // in the uploaded picture's pixels
+  bool empty = false;
+  bool opaque = false;
+};
 
 // A piece scaled to an output size.
 struct ScaledPiece {
@@ -61,6 +77,8 @@ struct TexturePiece {
   // repeated picture placed off whole pixels land a pixel wider or narrower in turn, and each
   // size is kept rather than made again at every copy.
   ScaledPiece scaled[2];
+  // A see-through run of one texture: its parts, when they are not all see-through.
+  std::vector<RunPart> parts;
 };
 
 struct TextureRef {
