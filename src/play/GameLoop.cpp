@@ -179,9 +179,9 @@ void TfMain::gererAnimations() {
 // ---------------------------------------------------------------------------------------------
 // Enemies far from the hero and the view
 
-// Enemies run wherever they are, but those whose reach stays a play-area width (unscaled, so
-// more than twice what the area shows) away from both the hero and the view are deferred until they
-// come near, caught up exactly then: before this tick's collisions and the frames drawn after it,
+// Enemies run wherever they are, but those whose reach stays more than a play-area width (what
+// the area shows of the level) away from both the hero and the view are deferred until they come
+// near, caught up exactly then: before this tick's collisions and the frames drawn after it,
 // which only look near. The barrels and their thrower (the tick reads the thrower wherever it
 // is, and a barrel's end scores) and the rising water are never deferred.
 void TfMain::endormirEnnemisLointains() {
