@@ -9,10 +9,13 @@ namespace {
 
 using Intervalle = ProximiteEnnemis::Portee;
 
-// Eased progress stays within [-1, 2] for every easing (the elastic and back easings overshoot
-// 0 and 1), so a float animation from a to b keeps within [min - |b - a|, max + |b - a|].
-Intervalle porteeDeValeurs(float a, float b) {
-  const float ecart = std::fabs(b - a);
+// Eased progress stays within [0, 1] but for the elastic and back easings, which overshoot
+// both ends and stay within [-1, 2]: a float animation from a to b keeps within [min, max], or
+// [min - |b - a|, max + |b - a|] when it overshoots (a pixel more for rounding).
+Intervalle porteeDeValeurs(float a, float b, platform::Interpolation interpolation) {
+  const bool depasse = interpolation == platform::Interpolation::Elastic ||
+                       interpolation == platform::Interpolation::Back;
+  const float ecart = (depasse ? std::fabs(b - a) : 0.0f) + 1;
   return {std::min(a, b) - ecart, std::max(a, b) + ecart};
 }
 
@@ -36,7 +39,8 @@ std::optional<Intervalle> decalages(const platform::Animation& animation, float 
   if (valeur == nullptr) return std::nullopt;
   const std::string propriete = platform::lowerCase(valeur->propertyName);
   if (propriete == "position.x" && !valeur->startFromCurrent) {
-    const Intervalle valeurs = porteeDeValeurs(valeur->startValue, valeur->stopValue);
+    const Intervalle valeurs =
+        porteeDeValeurs(valeur->startValue, valeur->stopValue, valeur->interpolation);
     return Intervalle{std::min(0.0f, valeurs.gauche - x), std::max(0.0f, valeurs.droite - x)};
   }
   if (propriete == "position.y" || propriete == "opacity" || propriete == "rotationangle") {

@@ -179,8 +179,8 @@ void TfMain::gererAnimations() {
 // ---------------------------------------------------------------------------------------------
 // Enemies far from the hero and the view
 
-// Enemies run wherever they are, but those whose reach stays two play-area widths (unscaled, so
-// more than the area shows) away from both the hero and the view are deferred until they come
+// Enemies run wherever they are, but those whose reach stays more than a play-area width (what
+// the area shows of the level) away from both the hero and the view are deferred until they come
 // near, caught up exactly then: before this tick's collisions and the frames drawn after it,
 // which only look near. The barrels and their thrower (the tick reads the thrower wherever it
 // is, and a barrel's end scores) and the rising water are never deferred.
@@ -198,7 +198,7 @@ void TfMain::endormirEnnemisLointains() {
     }
     proximiteEnnemis.indexer(ennemis);
   }
-  const double marge = 2.0 * layZoneJeu->width();
+  const double marge = layZoneJeu->width();
   const double heros = joueur->x();
   const double vue = -double(layNiveau->x());
   const auto xMin = float(std::min(heros, vue) - marge);

@@ -470,8 +470,8 @@ void Animation::applyCurrent() {
 // Fires a handler (the values a replay kept applied first, for it to see); false when it freed
 // this animation.
 bool Animation::fire(Event<void(Object*)>& event) {
-  Ref<Animation> self(this);
   if (!event) return true;
+  Ref<Animation> self(this);
   if (Replay* replaying = capturing_ ? replaying_ : nullptr) replaying->flush();
   if (!self) return false;
   event(this);
