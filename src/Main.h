@@ -35,6 +35,7 @@
 #include "platform/scene/Widgets.h"
 #include "play/Collisions.h"
 #include "play/EnemyProximity.h"
+#include "play/ObjectIndex.h"
 #include "play/PlayTypes.h"
 #include "play/Weather.h"
 
@@ -418,7 +419,12 @@ class TfMain : public platform::Form {
   bool presenceBaril = false;                  // the level has a barrel thrower
   platform::Ref<platform::Image> parentBaril;  // the barrel thrower, if still alive
   ProximiteEnnemis proximiteEnnemis;           // the enemies deferred while far
-  bool BarilExplosionEnCours = false;          // a barrel is falling or exploding
+  // The play containers indexed by place for the tick's searches near the hero
+  // (play/ObjectIndex.h); switched off, the tick walks every object instead, to the same effect.
+  void indexerConteneurs();
+  bool objetsIndexes = true;
+  std::vector<std::unique_ptr<IndexObjets>> indexObjets;
+  bool BarilExplosionEnCours = false;  // a barrel is falling or exploding
 
   // ---------------------------------------------------------------------------------------------
   // Bonuses and specials (levels/Bonuses.cpp).

@@ -3,6 +3,7 @@
 // latch and enemy contact.
 #include "play/Collisions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -100,18 +101,45 @@ bool toucheObjet(const Image& objet, const Boite& joueur, LecteurDeHints& lecteu
 
 }  // namespace
 
+IndexObjets::Etendue etendueDeCollision(const Image& objet) {
+  const double x = objet.x();
+  double gauche = x, droite = x + double(objet.width());
+  if (objet.hint.find(':') != std::string::npos) {
+    const ChampsDeBoite c = lireChamps(objet.hint);
+    gauche = std::min({gauche, x + c.x, x + c.x + c.w});
+    droite = std::max({droite, x + c.x, x + c.x + c.w});
+  }
+  // Rounding moves a box's edges by at most one pixel.
+  return {gauche - 2, droite + 2};
+}
+
+bool effaceLesPentes(const Image& plateforme) {
+  const auto style = static_cast<TPlateformeStyle>(plateforme.tag);
+  return style == TPlateformeStyle::horizontal || style == TPlateformeStyle::tombe;
+}
+
 TCollision testerCollisionObjets(TPoint position, const TRect& hitBox, Object* conteneur,
                                  bool arreterAnimation) {
   if (conteneur == nullptr) return {};
   const Boite joueur = boiteDuJoueur(position, hitBox);
   LecteurDeHints lecteur;
-  for (Object* enfant : conteneur->children()) {
-    auto* objet = enfant->as<Image>();
-    if (objet == nullptr || !toucheObjet(*objet, joueur, lecteur)) continue;
+  auto touche = [&](Image* objet) -> TCollision {
     if (arreterAnimation && objet->childCount() > 0) {
       if (auto* animation = objet->child(0)->as<platform::Animation>()) animation->stopAtCurrent();
     }
     return {true, objet};
+  };
+  // Only the objects near the hero can touch him: with an index, those alone are tested.
+  if (IndexObjets* index = IndexObjets::de(conteneur)) {
+    for (const IndexObjets::Proche& proche :
+         index->proches(double(joueur.left), double(joueur.left + joueur.width))) {
+      if (toucheObjet(*proche.image, joueur, lecteur)) return touche(proche.image);
+    }
+    return {};
+  }
+  for (Object* enfant : conteneur->children()) {
+    auto* objet = enfant->as<Image>();
+    if (objet != nullptr && toucheObjet(*objet, joueur, lecteur)) return touche(objet);
   }
   return {};
 }
@@ -162,17 +190,46 @@ TCollisionPlateforme collisionPlateforme(TPoint position, const TRect& hitBox,
   return {true, 0};
 }
 
+namespace {
+
+TCollision poserSi(Image* plateforme, const TCollisionPlateforme& touche) {
+  if (!touche.enCollision) return {};
+  plateforme->tagFloat = static_cast<float>(touche.value);
+  return {true, plateforme};
+}
+
+// The platforms near the hero in child order; every flat or falling platform between two of them
+// (far ones included) clears the slope flags as the walk over every platform would.
+TCollision testerPlateformesProches(TPoint position, const TRect& hitBox, IndexObjets& index,
+                                    std::size_t nombre, TDrapeauxSaut drapeaux) {
+  const double gauche = double(position.X) + hitBox.left;
+  std::size_t suivant = 0;  // the first rank not visited yet
+  for (const IndexObjets::Proche& proche :
+       index.proches(gauche, gauche + (hitBox.right - hitBox.left))) {
+    if (index.marqueDans(suivant, proche.rang)) drapeaux.enMontee = drapeaux.enDescente = false;
+    suivant = proche.rang + 1;
+    const TCollision hit =
+        poserSi(proche.image, collisionPlateforme(position, hitBox, *proche.image, drapeaux));
+    if (hit.enCollision) return hit;
+  }
+  if (index.marqueDans(suivant, nombre)) drapeaux.enMontee = drapeaux.enDescente = false;
+  return {};
+}
+
+}  // namespace
+
 TCollision testerCollisionPlateformes(TPoint position, const TRect& hitBox, Object* conteneur,
                                       TDrapeauxSaut drapeaux) {
   if (conteneur == nullptr) return {};
+  if (IndexObjets* index = IndexObjets::de(conteneur)) {
+    return testerPlateformesProches(position, hitBox, *index, conteneur->childCount(), drapeaux);
+  }
   for (Object* enfant : conteneur->children()) {
     auto* plateforme = enfant->as<Image>();
     if (plateforme == nullptr) continue;
-    const TCollisionPlateforme touche =
-        collisionPlateforme(position, hitBox, *plateforme, drapeaux);
-    if (!touche.enCollision) continue;
-    plateforme->tagFloat = static_cast<float>(touche.value);
-    return {true, plateforme};
+    const TCollision hit =
+        poserSi(plateforme, collisionPlateforme(position, hitBox, *plateforme, drapeaux));
+    if (hit.enCollision) return hit;
   }
   return {};
 }

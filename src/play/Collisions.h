@@ -7,6 +7,7 @@
 #include "levels/LevelTypes.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Shapes.h"
+#include "play/ObjectIndex.h"
 
 // What the hero's collision test of one tick found last (the strongest result wins because
 // each later test overwrites it).
@@ -49,13 +50,22 @@ struct TDrapeauxSaut {
   bool& enDescente;
 };
 
+// The X an object's hit box may cover, for the index of a container (play/ObjectIndex.h): its
+// bounds and the box of its hint, widened for rounding.
+IndexObjets::Etendue etendueDeCollision(const platform::Image& objet);
+// Whether a platform's test clears the slope flags whether the hero stands on it or not (the flat
+// and falling styles).
+bool effaceLesPentes(const platform::Image& plateforme);
+
 // The first child of `conteneur` whose hit box overlaps the hero's box (`hitBox` relative to
 // `position`); when `arreterAnimation` is set, the hit child's first-child animation stops where
-// it is.
+// it is. A container watched by an index has only its objects near the hero tested.
 TCollision testerCollisionObjets(TPoint position, const TRect& hitBox, platform::Object* conteneur,
                                  bool arreterAnimation);
 
 // The first platform of `conteneur` the hero stands on; its float tag gets the surface offset.
+// The slope flags change as testing every platform up to that one in child order would change
+// them.
 TCollision testerCollisionPlateformes(TPoint position, const TRect& hitBox,
                                       platform::Object* conteneur, TDrapeauxSaut drapeaux);
 

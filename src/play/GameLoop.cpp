@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Main.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/Application.h"
+#include "play/ObjectIndex.h"
 #include "play/Sounds.h"
 
 namespace {
@@ -63,19 +65,21 @@ void accorderAnimation(const ImageAnimee& objet, float xMin, float xMax) {
 
 }  // namespace
 
-void activerAnimations(platform::Object* conteneur, float xMin, float xMax) {
-  // Objects whose animations have no finish event are walked in place; from the first one that
-  // has one, the rest of the list is walked through handles, as that event may move or free
-  // objects.
+namespace {
+
+// Walks every child from rank `depuis` on. Objects whose animations have no finish event are
+// walked in place; from the first one that has one, the rest of the list is walked through
+// handles, as that event may move or free objects.
+void accorderDepuis(platform::Object* conteneur, float xMin, float xMax, std::size_t depuis) {
   const std::vector<platform::Object*>& enfants = conteneur->children();
-  std::size_t i = 0;
+  std::size_t i = depuis;
   for (; i < enfants.size(); ++i) {
     const ImageAnimee objet = imageAnimee(enfants[i]);
     if (objet.animation == nullptr) continue;
     if (objet.animation->onFinish) break;
     accorderAnimation(objet, xMin, xMax);
   }
-  if (i == enfants.size()) return;
+  if (i >= enfants.size()) return;
   const std::vector<platform::Ref<platform::Object>> reste(enfants.begin() + long(i),
                                                            enfants.end());
   for (const platform::Ref<platform::Object>& ref : reste) {
@@ -83,6 +87,35 @@ void activerAnimations(platform::Object* conteneur, float xMin, float xMax) {
     if (enfant == nullptr) continue;
     const ImageAnimee objet = imageAnimee(enfant);
     if (objet.animation != nullptr) accorderAnimation(objet, xMin, xMax);
+  }
+}
+
+}  // namespace
+
+void activerAnimations(platform::Object* conteneur, float xMin, float xMax) {
+  IndexObjets* index = IndexObjets::de(conteneur);
+  if (index == nullptr) {
+    accorderDepuis(conteneur, xMin, xMax, 0);
+    return;
+  }
+  const IndexObjets::Releve releve = index->relever(double(xMin), double(xMax));
+  if (releve.complet) {
+    accorderDepuis(conteneur, xMin, xMax, 0);
+    return;
+  }
+  // After the last pass every object in its window ran and every other one was stopped. An object
+  // neither reported since (moves, starts and stops are) nor near an edge the window crossed is
+  // still so, and needs nothing.
+  for (const IndexObjets::Proche& proche :
+       index->proches({releve.debuts, releve.fins}, releve.enfants)) {
+    const ImageAnimee objet = imageAnimee(proche.image);
+    if (objet.animation == nullptr) continue;
+    // A handler may move, free or start any object: from there on every child is walked.
+    if (objet.animation->onFinish || objet.animation->onProcess) {
+      accorderDepuis(conteneur, xMin, xMax, proche.rang);
+      return;
+    }
+    accorderAnimation(objet, xMin, xMax);
   }
 }
 
@@ -114,6 +147,7 @@ void TfMain::boucleJeu() {
 }
 
 void TfMain::boucleNiveau() {
+  indexerConteneurs();
   endormirEnnemisLointains();
   if (layMeteo->visible()) gererMeteo();
   if (recNuit->visible()) centrerNuit();
@@ -173,6 +207,26 @@ void TfMain::gererAnimations() {
        {recDecorAnime, recBonus, recPlateforme, recPlateformeTournante, recDecorAnime2, recBonus2,
         recPlateforme2}) {
     if (conteneur->childCount() > 0) activerAnimations(conteneur, xMin, xMax);
+  }
+}
+
+// The containers the tick searches near the hero get their index when first needed, and lose it
+// when switched off (the walk over every object then does the same work).
+void TfMain::indexerConteneurs() {
+  if (!objetsIndexes) {
+    indexObjets.clear();
+    return;
+  }
+  if (!indexObjets.empty()) return;
+  for (platform::Layout* conteneur :
+       {recPlateforme, recPlateforme2, recBonus, recBonus2, recSpeciaux, recSpeciaux2,
+        recDecorBloquant, recDecorBloquant2, recEnnemi, recEnnemi2, recDecorAnime, recDecorAnime2,
+        recPlateformeTournante}) {
+    auto index = std::make_unique<IndexObjets>();
+    const bool plateformes = conteneur == recPlateforme || conteneur == recPlateforme2;
+    index->suivre(conteneur, etendueDeCollision,
+                  plateformes ? IndexObjets::Marque(effaceLesPentes) : IndexObjets::Marque());
+    indexObjets.push_back(std::move(index));
   }
 }
 

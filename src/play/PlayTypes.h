@@ -25,7 +25,8 @@ class Object;
 }
 
 // Starts the first-child animation of each image of `conteneur` whose X lies in
-// [xMin, xMax] and stops the others where they are.
+// [xMin, xMax] and stops the others where they are, in child order. With an index on the
+// container (play/ObjectIndex.h) only the objects that may need it are visited.
 void activerAnimations(platform::Object* conteneur, float xMin, float xMax);
 // Sets the pause flag of every animation held by the images of `conteneur`.
 void pauserAnimations(platform::Object* conteneur, bool pause);

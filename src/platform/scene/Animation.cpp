@@ -337,7 +337,7 @@ void Animation::start() {
   startedAtMs_ = replaying != nullptr ? replaying->clockMs : clock().monotonicMs();
   target_ = Ref<Object>(parent());
   bindTarget();
-  running_ = true;
+  setRunning(true);
   join();
   reverseLeg_ = false;
   time_ = runStartTime();
@@ -363,13 +363,20 @@ void Animation::stop() {
 void Animation::stopAtCurrent() {
   resumeOwner();
   if (!running_) return;
-  running_ = false;
+  setRunning(false);
   delayLeft_ = 0;
   fire(onFinish);
 }
 
+// An index of the driven object's siblings by place hears when it starts or stops running.
+void Animation::setRunning(bool running) {
+  if (running_ == running) return;
+  running_ = running;
+  if (Object* driven = parent()) driven->reportChange();
+}
+
 void Animation::park() {
-  running_ = false;
+  setRunning(false);
   delayLeft_ = 0;
   Object::park();
 }
@@ -490,7 +497,7 @@ bool Animation::showCurrent() {
 // the process handler restarted or freed it. False when a callback freed it.
 bool Animation::finishRun() {
   Ref<Animation> self(this);
-  running_ = false;
+  setRunning(false);
   delayLeft_ = 0;
   const std::uint64_t run = runNumber_;
   if (!showCurrent()) return false;

@@ -108,6 +108,7 @@ class Animation : public Object {
   Object* target() const { return target_.get(); }
 
  private:
+  void setRunning(bool running);
   bool movingBackward() const;
   bool legEnded() const;
   double runStartTime() const;

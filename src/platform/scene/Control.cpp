@@ -31,14 +31,17 @@ Control* parentControl(const Control* control) {
 
 void Control::setX(float x) {
   x_ = x;
+  reportChange();
 }
 void Control::setY(float y) {
   y_ = y;
+  reportChange();
 }
 
 void Control::setPosition(float x, float y) {
   x_ = x;
   y_ = y;
+  reportChange();
 }
 
 void Control::setWidth(float width) {
@@ -56,6 +59,7 @@ void Control::setSize(float width, float height) {
   const float oldHeight = height_;
   width_ = width;
   height_ = height;
+  reportChange();
   sizeChanged(oldWidth, oldHeight);
 }
 

@@ -41,7 +41,7 @@ void Object::setParent(Object* parent) {
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
   parentChanged();
-  if (parent_ != nullptr) parent_->childrenChanged();
+  if (parent_ != nullptr) parent_->listChanged();
 }
 
 void Object::detachFromParent() {
@@ -50,7 +50,13 @@ void Object::detachFromParent() {
   auto& list = oldParent->children_;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   parent_ = nullptr;
-  if (!oldParent->destroying_) oldParent->childrenChanged();
+  if (!oldParent->destroying_) oldParent->listChanged();
+}
+
+void Object::listChanged() {
+  childrenChanged();
+  if (watcher_ != nullptr) watcher_->childListChanged();
+  reportChange();
 }
 
 Object* Object::findComponent(std::string_view name) const {
@@ -80,6 +86,7 @@ void Object::bringToFront() {
   auto& list = parent_->children_;
   auto it = std::find(list.begin(), list.end(), this);
   std::rotate(it, it + 1, list.end());
+  if (parent_->watcher_ != nullptr) parent_->watcher_->childListChanged();
 }
 
 void Object::sendToBack() {
@@ -87,6 +94,7 @@ void Object::sendToBack() {
   auto& list = parent_->children_;
   auto it = std::find(list.begin(), list.end(), this);
   std::rotate(list.begin(), it, it + 1);
+  if (parent_->watcher_ != nullptr) parent_->watcher_->childListChanged();
 }
 
 void Object::deleteChildren() {

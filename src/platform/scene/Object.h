@@ -35,6 +35,21 @@ class Ref {
   T* typed_ = nullptr;
 };
 
+// Hears the changes of an object's direct children that an index of them by place must see, so
+// that the index never has to walk them all to stay right. Calls come at the change, before the
+// changed state is read by anyone; a watcher only notes them and reads the children later.
+class ChildWatcher {
+ public:
+  // `child` moved or was resized, its own list of children changed, or an animation of its
+  // started or stopped running.
+  virtual void childChanged(Object& child) = 0;
+  // A child was added, removed or moved in the list.
+  virtual void childListChanged() = 0;
+
+ protected:
+  ~ChildWatcher() = default;
+};
+
 class Object {
  public:
   // `owner` is the form or frame of a screen definition; objects made by a definition are
@@ -66,6 +81,15 @@ class Object {
   int index() const;  // position in the parent's list, -1 without parent
   void bringToFront();
   void sendToBack();
+
+  // The one watcher of this object's children, or nullptr. A watcher sets nullptr here before it
+  // goes.
+  ChildWatcher* childWatcher() const { return watcher_; }
+  void setChildWatcher(ChildWatcher* watcher) { watcher_ = watcher; }
+  // Tells the watcher of this object's parent, if any, that this object changed.
+  void reportChange() {
+    if (parent_ != nullptr && parent_->watcher_ != nullptr) parent_->watcher_->childChanged(*this);
+  }
 
   // Frees every child (pinned children are parked with their owner instead).
   void deleteChildren();
@@ -121,6 +145,8 @@ class Object {
   template <class T>
   friend class Ref;
   void detachFromParent();
+  // The list of children changed: the subclass hook, the watcher, the watcher of the parent.
+  void listChanged();
   // Parks a pinned object and hands it back to its owner.
   void parkWithOwner();
   // A pinned object survives the freeing of its container while its owner lives on.
@@ -132,6 +158,7 @@ class Object {
   Object* parent_ = nullptr;
   bool pinned_ = false;
   std::vector<Object*> children_;
+  ChildWatcher* watcher_ = nullptr;
   std::shared_ptr<Object*> alive_;
   std::vector<Object*> owned_;  // objects whose owner this is, freed with it
   bool destroying_ = false;
