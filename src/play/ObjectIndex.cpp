@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -148,10 +149,13 @@ void IndexObjets::lire() {
     maximum = premier ? entree.etendue.droite : std::max(maximum, entree.etendue.droite);
     premier = false;
   }
+  // Objects so far apart that their distance is no number all share one cell.
+  const double ecart = maximum - minimum;
   origine_ = minimum;
-  largeurCellule_ = std::max(kLargeurCellule, (maximum - minimum) / kCellulesMax);
-  const auto nombre = std::size_t(std::floor((maximum - minimum) / largeurCellule_)) + 1;
-  cellules_.assign(std::min(nombre, std::size_t(kCellulesMax)), {});
+  largeurCellule_ = std::isfinite(ecart) ? std::max(kLargeurCellule, ecart / kCellulesMax)
+                                         : std::numeric_limits<double>::infinity();
+  const double nombre = std::isfinite(ecart) ? std::floor(ecart / largeurCellule_) + 1 : 1;
+  cellules_.assign(std::size_t(std::min(nombre, kCellulesMax)), {});
   for (std::size_t rang = 0; rang < entrees_.size(); ++rang) {
     if (entrees_[rang].image != nullptr) placer(rang);
   }

@@ -57,6 +57,7 @@ struct Jumeaux {
     double x = entre(-200, 4000);
     if (hasard.random(40) == 0) x = std::numeric_limits<double>::quiet_NaN();
     if (hasard.random(40) == 0) x = 1e30;
+    if (hasard.random(40) == 0) x = -std::numeric_limits<double>::infinity();
     const auto y = float(entre(0, 600));
     const auto w = float(entre(0, 160)), h = float(entre(0, 120));
     std::string hint;

@@ -36,8 +36,8 @@ class Ref {
 };
 
 // Hears the changes of an object's direct children that an index of them by place must see, so
-// that the index never has to walk them all to stay right. Calls come at the change, before the
-// changed state is read by anyone; a watcher only notes them and reads the children later.
+// that the index never has to walk them all to stay right. Calls come as each change is made; a
+// watcher only notes them, and reads the children when it needs them.
 class ChildWatcher {
  public:
   // `child` moved or was resized, its own list of children changed, or an animation of its
