@@ -158,6 +158,10 @@ class SceneRenderer {
   // Cuts a copy to the part of it that no picture drawn later hides (to nothing: false); on a
   // renderer that keeps no pixels (GL), the copy is clipped to that part instead.
   bool cutToUncovered(PieceCopy& copy) const;
+  // Clips a blended copy to the output pixels of the picture pixels of it that show (to nothing:
+  // false).
+  bool cutToContent(const ContentGrid& content, const RectI& pieceArea, const RectI& inTexture,
+                    PieceCopy& copy) const;
   // Makes a copy, clipped to the part of it that shows.
   void renderCopy(SDL_Texture* texture, const PieceCopy& copy);
   // A see-through run's copy made part by part: opaque parts without blending, empty ones not at
