@@ -406,7 +406,7 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(copied, tint.a);
   if (byParts) {
-    drawParts(copied, piece, copy, tint);
+    drawParts(copied, piece, copy, tint, texture.content);
     return;
   }
   SDL_SetTextureBlendMode(copied, blend);
@@ -450,7 +450,7 @@ bool meets(const RunPart& part, const SDL_Rect& from) {
 }  // namespace
 
 void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
-                              const PieceCopy& copy, SDL_Color tint) {
+                              const PieceCopy& copy, SDL_Color tint, const ContentGrid* content) {
   // The run's own quad each time, clipped to a part: every output pixel samples the picture pixel
   // it would from the whole quad. The opaque parts first, then the see-through ones, the clip
   // changed from part to part and put back once: a driver pays for each change of blending and
@@ -465,7 +465,10 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
       if (part.empty || (part.opaque && opaqueTint) != opaquePass || !meets(part, copy.from)) {
         continue;
       }
-      SDL_Rect shows = areaPixels(part.area, copy.from, copy.to, copy.shows);
+      // A see-through part, only where its pixels show.
+      const RectI area = opaquePass || content == nullptr ? part.area : content->within(part.area);
+      if (area.width <= 0) continue;
+      SDL_Rect shows = areaPixels(area, copy.from, copy.to, copy.shows);
       if (shows.w <= 0 || (clipped && SDL_IntersectRect(&previous, &shows, &shows) != SDL_TRUE)) {
         continue;
       }
