@@ -321,6 +321,78 @@ TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
   EXPECT_GT(compared, 200000);
 }
 
+// A picture mostly transparent around what shows of it (a sprite: a blob, a ragged crest, a
+// column of faint pixels), scaled over a rectangle, is clipped to where its pixels show:
+// every output pixel is the same as when the picture is drawn whole (the same picture with its
+// four corner pixels made to show, so that nothing of it can be left out), but near those
+// corners.
+TEST_F(WindowTest, APictureClippedToWhereItShowsIsUnchanged) {
+  struct Case {
+    const char* what;
+    int width;
+    int height;
+    float scale;
+    PointF at;
+  };
+  const Case cases[] = {
+      {"a sprite scaled up", 60, 50, 2.5f, {300.37f, 100.6f}},
+      {"a sprite at another scale", 60, 50, 1.7f, {101.3f, 250.9f}},
+      {"a sprite scaled down", 60, 50, 0.6f, {700.5f, 300.25f}},
+      {"a sprite over the window's edge", 60, 50, 2.5f, {-20.4f, 480.2f}},
+      {"a sprite at a scale of whole pixels", 60, 50, 2.0f, {400.0f, 20.0f}},
+  };
+  constexpr AlphaColor kCorner = 0xFF102030u;
+  auto* image = make<Image>(&form);
+  image->wrapMode = ImageWrapMode::Stretch;
+  button->setPosition(200, 150);
+  button->setSize(300, 200);
+  host->showWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bitmap picture(c.width, c.height);
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const bool blob =
+            (x - c.width / 2) * (x - c.width / 2) / 3 + (y - c.height / 2) * (y - c.height / 2) <
+            c.height * c.height / 9;
+        const bool crest = y > c.height * 3 / 4 + (x * 7) % 5 && x % 11 != 0;
+        const bool edge = x == c.width / 3 && y % 3 == 0;  // a column of faint pixels
+        if (blob || crest) picture.setPixel(x, y, 0xFF000000u | static_cast<unsigned>(x << 8 | y));
+        if (edge) picture.setPixel(x, y, 0x80FFFFFFu);
+      }
+    }
+    Bitmap whole = picture;
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {c.width - 1, 0}, {0, c.height - 1}, {c.width - 1, c.height - 1}}) {
+      whole.setPixel(x, y, kCorner);
+    }
+    image->setPosition(c.at.x, c.at.y);
+    image->setSize(c.scale * static_cast<float>(c.width), c.scale * static_cast<float>(c.height));
+    image->setBitmap(whole);
+    const std::optional<Bitmap> drawnWhole = host->drawAndRead(*app);
+    image->setBitmap(picture);
+    const std::optional<Bitmap> clipped = host->drawAndRead(*app);
+    ASSERT_TRUE(drawnWhole.has_value() && clipped.has_value()) << SDL_GetError();
+    const auto nearCorner = [&](int x, int y) {
+      const float px = (static_cast<float>(x) + 0.5f - c.at.x) / c.scale;
+      const float py = (static_cast<float>(y) + 0.5f - c.at.y) / c.scale;
+      const auto near = [](float p, int size) { return p < 2 || p > static_cast<float>(size) - 2; };
+      return near(px, c.width) && near(py, c.height);
+    };
+    int differing = 0;
+    for (int y = 0; y < clipped->height(); ++y) {
+      for (int x = 0; x < clipped->width(); ++x) {
+        if (nearCorner(x, y) || clipped->pixel(x, y) == drawnWhole->pixel(x, y)) continue;
+        if (++differing <= 5) {
+          ADD_FAILURE() << "(" << x << ", " << y << "): " << std::hex << clipped->pixel(x, y)
+                        << " instead of " << drawnWhole->pixel(x, y);
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 // SDL's 2D drawing never tests depth: a GL window keeps no depth buffer to handle every frame.
 TEST_F(WindowTest, AGlWindowKeepsNoDepthBuffer) {
   SDL_RendererInfo info{};

@@ -394,6 +394,10 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
     return;
   }
   if (!cutToUncovered(copy)) return;
+  if (blend == SDL_BLENDMODE_BLEND && !byParts && texture.content != nullptr &&
+      !cutToContent(*texture.content, piece.area, inTexture, copy)) {
+    return;
+  }
   SDL_Texture* copied =
       copy.scaledWidth > 0
           ? textures_.scaledPiece(texture, piece, copy.scaledWidth, copy.scaledHeight)
@@ -402,7 +406,7 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(copied, tint.a);
   if (byParts) {
-    drawParts(copied, piece, copy, tint);
+    drawParts(copied, piece, copy, tint, texture.content);
     return;
   }
   SDL_SetTextureBlendMode(copied, blend);
@@ -427,12 +431,11 @@ Span spanOf(int fromStart, int fromLength, int toStart, int toLength, int first,
   return {edge(first), edge(last)};
 }
 
-// The output pixels of a copy that show a part of its run, cut to what of the copy shows.
-SDL_Rect partPixels(const RunPart& part, const SDL_Rect& from, const SDL_Rect& to,
+// The output pixels of a copy that show an area of its texture, cut to what of the copy shows.
+SDL_Rect areaPixels(const RectI& area, const SDL_Rect& from, const SDL_Rect& to,
                     const SDL_Rect& shows) {
-  const Span across =
-      spanOf(from.x, from.w, to.x, to.w, part.area.x, part.area.x + part.area.width);
-  const Span down = spanOf(from.y, from.h, to.y, to.h, part.area.y, part.area.y + part.area.height);
+  const Span across = spanOf(from.x, from.w, to.x, to.w, area.x, area.x + area.width);
+  const Span down = spanOf(from.y, from.h, to.y, to.h, area.y, area.y + area.height);
   SDL_Rect pixels{across.start, down.start, across.end - across.start, down.end - down.start};
   if (pixels.w <= 0 || pixels.h <= 0) return {};
   if (shows.w > 0 && SDL_IntersectRect(&pixels, &shows, &pixels) != SDL_TRUE) return {};
@@ -447,7 +450,7 @@ bool meets(const RunPart& part, const SDL_Rect& from) {
 }  // namespace
 
 void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
-                              const PieceCopy& copy, SDL_Color tint) {
+                              const PieceCopy& copy, SDL_Color tint, const ContentGrid* content) {
   // The run's own quad each time, clipped to a part: every output pixel samples the picture pixel
   // it would from the whole quad. The opaque parts first, then the see-through ones, the clip
   // changed from part to part and put back once: a driver pays for each change of blending and
@@ -462,7 +465,10 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
       if (part.empty || (part.opaque && opaqueTint) != opaquePass || !meets(part, copy.from)) {
         continue;
       }
-      SDL_Rect shows = partPixels(part, copy.from, copy.to, copy.shows);
+      // A see-through part, only where its pixels show.
+      const RectI area = opaquePass || content == nullptr ? part.area : content->within(part.area);
+      if (area.width <= 0) continue;
+      SDL_Rect shows = areaPixels(area, copy.from, copy.to, copy.shows);
       if (shows.w <= 0 || (clipped && SDL_IntersectRect(&previous, &shows, &shows) != SDL_TRUE)) {
         continue;
       }
@@ -476,9 +482,27 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
 void SceneRenderer::collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy) {
   for (const RunPart& part : piece.parts) {
     if (!part.opaque || !meets(part, copy.from)) continue;
-    const SDL_Rect pixels = partPixels(part, copy.from, copy.to, SDL_Rect{});
+    const SDL_Rect pixels = areaPixels(part.area, copy.from, copy.to, SDL_Rect{});
     if (pixels.w > 0) collecting_->push_back(pixels);
   }
+}
+
+bool SceneRenderer::cutToContent(const ContentGrid& content, const RectI& pieceArea,
+                                 const RectI& inTexture, PieceCopy& copy) const {
+  // The copied texture pixels in the picture's own, and back.
+  const int toPictureX = pieceArea.x - inTexture.x;
+  const int toPictureY = pieceArea.y - inTexture.y;
+  RectI shown = content.within(
+      RectI{copy.from.x + toPictureX, copy.from.y + toPictureY, copy.from.w, copy.from.h});
+  if (shown.width <= 0) return false;
+  shown.x -= toPictureX;
+  shown.y -= toPictureY;
+  // The same quad, clipped, as for a cover: each output pixel left samples what it did.
+  const SDL_Rect pixels = areaPixels(shown, copy.from, copy.to, copy.shows);
+  if (pixels.w <= 0) return false;
+  const SDL_Rect& before = copy.shows.w > 0 ? copy.shows : copy.to;
+  if (!SDL_RectEquals(&pixels, &before)) copy.shows = pixels;
+  return true;
 }
 
 void SceneRenderer::renderCopy(SDL_Texture* texture, const PieceCopy& copy) {

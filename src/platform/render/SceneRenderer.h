@@ -158,12 +158,17 @@ class SceneRenderer {
   // Cuts a copy to the part of it that no picture drawn later hides (to nothing: false); on a
   // renderer that keeps no pixels (GL), the copy is clipped to that part instead.
   bool cutToUncovered(PieceCopy& copy) const;
+  // Clips a blended copy to the output pixels of the picture pixels of it that show (to nothing:
+  // false).
+  bool cutToContent(const ContentGrid& content, const RectI& pieceArea, const RectI& inTexture,
+                    PieceCopy& copy) const;
   // Makes a copy, clipped to the part of it that shows.
   void renderCopy(SDL_Texture* texture, const PieceCopy& copy);
   // A see-through run's copy made part by part: opaque parts without blending, empty ones not at
-  // all; and, finding covers, the output pixels its opaque parts paint over.
+  // all, see-through ones clipped to where their pixels show; and, finding covers, the output
+  // pixels its opaque parts paint over.
   void drawParts(SDL_Texture* texture, const TexturePiece& piece, const PieceCopy& copy,
-                 SDL_Color tint);
+                 SDL_Color tint, const ContentGrid* content);
   void collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy);
   SDL_Rect opaquePixels(Control& control, const DrawState& state);
   bool isOpaquePicture(const Bitmap& bitmap, TextureVariant variant);

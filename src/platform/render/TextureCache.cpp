@@ -344,6 +344,10 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
     entry.pieces.push_back(piece);
   }
   ref.pieces = &entry.pieces;
+  if (!keepPixels_ && sampling == Sampling::Nearest) {
+    entry.content = ContentGrid(pixels);
+    ref.content = &entry.content;
+  }
   if (keepPixels_) {
     entry.pixels = pixels;
     ref.pixels = &entry.pixels;
@@ -404,6 +408,7 @@ void TextureCache::release(Entry& entry) {
   entry.whole = nullptr;
   entry.pieces.clear();
   entry.pixels = {};
+  entry.content = {};
   entry.ref = {};
 }
 

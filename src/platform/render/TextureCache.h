@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/core/Bitmap.h"
+#include "platform/render/ContentGrid.h"
 
 namespace platform::render {
 
@@ -86,6 +87,9 @@ struct TextureRef {
   // The pieces are parts of one texture of the whole picture, each where its area lies.
   bool oneTexture = false;
   const Bitmap* pixels = nullptr;  // the uploaded picture
+  // Where the uploaded picture's pixels that show lie, when it is sampled nearest by a renderer
+  // that copies scaled pictures as quads (not a software one).
+  const ContentGrid* content = nullptr;
   Sampling sampling = Sampling::Nearest;
   int width = 0;  // uploaded picture's pixels
   int height = 0;
@@ -128,6 +132,7 @@ class TextureCache {
     Bitmap pixels;
     std::vector<TexturePiece> pieces;
     SDL_Texture* whole = nullptr;  // the one texture the pieces are parts of, if so
+    ContentGrid content;
     std::uint64_t version = 0;
     int sourceWidth = 0;
     int sourceHeight = 0;
