@@ -101,11 +101,29 @@ bool toucheObjet(const Image& objet, const Boite& joueur, LecteurDeHints& lecteu
 
 }  // namespace
 
+namespace {
+
+// The fields of the hint measured last, kept from one call to the next: an index measures its
+// objects again each time one moves, and the objects of one kind share one hint.
+const ChampsDeBoite& champsMemorises(const std::string& hint) {
+  thread_local std::string texte;
+  thread_local ChampsDeBoite champs;
+  thread_local bool lu = false;
+  if (!lu || hint != texte) {
+    texte = hint;
+    champs = lireChamps(hint);
+    lu = true;
+  }
+  return champs;
+}
+
+}  // namespace
+
 IndexObjets::Etendue etendueDeCollision(const Image& objet) {
   const double x = objet.x();
   double gauche = x, droite = x + double(objet.width());
   if (objet.hint.find(':') != std::string::npos) {
-    const ChampsDeBoite c = lireChamps(objet.hint);
+    const ChampsDeBoite& c = champsMemorises(objet.hint);
     gauche = std::min({gauche, x + c.x, x + c.x + c.w});
     droite = std::max({droite, x + c.x, x + c.x + c.w});
   }

@@ -84,7 +84,7 @@ const std::vector<IndexObjets::Proche>& IndexObjets::proches(
   }
   for (std::uint32_t rang : horsCellules_) retenir(rang);
   for (const platform::Object* enfant : aussi) {
-    if (const auto trouve = rangs_.find(enfant); trouve != rangs_.end()) retenir(trouve->second);
+    if (const std::optional<std::size_t> rang = rangDe(*enfant)) retenir(*rang);
   }
   // The bits set, read back and cleared in rank order.
   for (std::size_t mot = premierRetenu_ / 64; mot <= dernierRetenu_ / 64 && mot < retenus_.size();
@@ -96,6 +96,12 @@ const std::vector<IndexObjets::Proche>& IndexObjets::proches(
     retenus_[mot] = 0;
   }
   return proches_;
+}
+
+std::optional<std::size_t> IndexObjets::rangDe(const platform::Object& enfant) const {
+  const std::size_t rang = enfant.watchSlot();
+  if (rang >= entrees_.size() || entrees_[rang].image != &enfant) return std::nullopt;
+  return rang;
 }
 
 void IndexObjets::retenir(std::size_t rang) {
@@ -126,7 +132,6 @@ IndexObjets::Releve IndexObjets::relever(double xMin, double xMax) {
 // needs no more than kCellulesMax of them.
 void IndexObjets::lire() {
   entrees_.clear();
-  rangs_.clear();
   marques_.clear();
   horsCellules_.clear();
   changes_.clear();
@@ -142,7 +147,7 @@ void IndexObjets::lire() {
     Entree& entree = entrees_[rang];
     entree.image = image;
     entree.etendue = mesure_(*image);
-    rangs_.emplace(image, rang);
+    image->setWatchSlot(std::uint32_t(rang));
     if (marque_ && marque_(*image)) marques_.push_back(rang);
     if (!fini(entree.etendue)) continue;
     minimum = premier ? entree.etendue.gauche : std::min(minimum, entree.etendue.gauche);
@@ -164,10 +169,10 @@ void IndexObjets::lire() {
 void IndexObjets::placerChanges() {
   std::vector<platform::Object*> changes;
   changes.swap(changes_);
-  for (platform::Object* enfant : changes) {
-    const auto trouve = rangs_.find(enfant);
-    if (trouve == rangs_.end()) continue;
-    const std::size_t rang = trouve->second;
+  for (const platform::Object* enfant : changes) {
+    const std::optional<std::size_t> trouve = rangDe(*enfant);
+    if (!trouve) continue;
+    const std::size_t rang = *trouve;
     Entree& entree = entrees_[rang];
     const Etendue etendue = mesure_(*entree.image);
     const bool memesCellules = fini(etendue) ? entree.premiere != kHors &&

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -90,6 +90,8 @@ class IndexObjets final : public platform::ChildWatcher {
   void retirer(std::size_t rang);
   std::uint32_t cellule(double x) const;
   void retenir(std::size_t rang);
+  // The rank of a child of the container as read, from the slot the read wrote on it.
+  std::optional<std::size_t> rangDe(const platform::Object& enfant) const;
   // Too many reports since the last read: read again instead (bounds the memory kept while
   // nobody asks, in the bonus stage or a pause).
   bool tropDeSignalements(std::size_t n) const { return n > 2 * entrees_.size() + 64; }
@@ -97,11 +99,10 @@ class IndexObjets final : public platform::ChildWatcher {
   platform::Ref<platform::Object> conteneur_;
   Mesure mesure_;
   Marque marque_;
-  bool perime_ = true;           // the list changed since it was read
-  bool passeComplete_ = true;    // the list changed since the last window pass
-  std::vector<Entree> entrees_;  // by rank
-  std::unordered_map<const platform::Object*, std::size_t> rangs_;  // the images' ranks
-  std::vector<std::size_t> marques_;                                // the marked ranks, in order
+  bool perime_ = true;                // the list changed since it was read
+  bool passeComplete_ = true;         // the list changed since the last window pass
+  std::vector<Entree> entrees_;       // by rank
+  std::vector<std::size_t> marques_;  // the marked ranks, in order
   double origine_ = 0;
   double largeurCellule_ = 1;
   std::vector<std::vector<std::uint32_t>> cellules_;  // ranks by cells of X

@@ -442,6 +442,22 @@ SDL_Rect areaPixels(const RectI& area, const SDL_Rect& from, const SDL_Rect& to,
   return pixels;
 }
 
+// The output pixels of a copy that show a part of its run where pixels of the picture show, cut
+// to what of the copy shows. The picture pixels just beyond the part's sides are looked at too:
+// a driver may sample the neighbouring part's pixel for an output pixel on their shared edge.
+SDL_Rect shownPixels(const ContentGrid& content, const RectI& part, const SDL_Rect& from,
+                     const SDL_Rect& to, const SDL_Rect& shows) {
+  const RectI shown =
+      content.within(RectI{part.x - 1, part.y - 1, part.width + 2, part.height + 2});
+  if (shown.width <= 0) return {};
+  SDL_Rect pixels = areaPixels(shown, from, to, shows);
+  const SDL_Rect own = areaPixels(part, from, to, shows);
+  if (pixels.w <= 0 || own.w <= 0 || SDL_IntersectRect(&pixels, &own, &pixels) != SDL_TRUE) {
+    return {};
+  }
+  return pixels;
+}
+
 bool meets(const RunPart& part, const SDL_Rect& from) {
   return part.area.x < from.x + from.w && from.x < part.area.x + part.area.width &&
          part.area.y < from.y + from.h && from.y < part.area.y + part.area.height;
@@ -466,9 +482,9 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
         continue;
       }
       // A see-through part, only where its pixels show.
-      const RectI area = opaquePass || content == nullptr ? part.area : content->within(part.area);
-      if (area.width <= 0) continue;
-      SDL_Rect shows = areaPixels(area, copy.from, copy.to, copy.shows);
+      SDL_Rect shows = opaquePass || content == nullptr
+                           ? areaPixels(part.area, copy.from, copy.to, copy.shows)
+                           : shownPixels(*content, part.area, copy.from, copy.to, copy.shows);
       if (shows.w <= 0 || (clipped && SDL_IntersectRect(&previous, &shows, &shows) != SDL_TRUE)) {
         continue;
       }

@@ -86,6 +86,10 @@ class Object {
   // goes.
   ChildWatcher* childWatcher() const { return watcher_; }
   void setChildWatcher(ChildWatcher* watcher) { watcher_ = watcher; }
+  // A number the watcher of this object's parent keeps on it (where it files it), so that a
+  // report needs no search.
+  std::uint32_t watchSlot() const { return watchSlot_; }
+  void setWatchSlot(std::uint32_t slot) { watchSlot_ = slot; }
   // Tells the watcher of this object's parent, if any, that this object changed.
   void reportChange() {
     if (parent_ != nullptr && parent_->watcher_ != nullptr) parent_->watcher_->childChanged(*this);
@@ -159,6 +163,7 @@ class Object {
   bool pinned_ = false;
   std::vector<Object*> children_;
   ChildWatcher* watcher_ = nullptr;
+  std::uint32_t watchSlot_ = 0;
   std::shared_ptr<Object*> alive_;
   std::vector<Object*> owned_;  // objects whose owner this is, freed with it
   bool destroying_ = false;
