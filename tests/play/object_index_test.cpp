@@ -315,7 +315,7 @@ nlohmann::json niveauLong() {
                              {"bloquer", false},
                              {"devant", false}}};
   niveau["niveau"]["decor"] = decors;
-  niveau["ennemiElement"] = {ennemi()};
+  niveau["ennemiElement"] = nlohmann::json::array({ennemi()});
   niveau["niveau"]["ennemis"] = ennemis;
   return niveau;
 }
