@@ -321,6 +321,61 @@ TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
   EXPECT_GT(compared, 200000);
 }
 
+// A large picture with a see-through pixel in every cell of it, so that it is drawn part by part
+// to its last row and column, shows under each output pixel the picture pixel beneath that
+// pixel's centre (each picture pixel is coloured by its place), or the background where that one
+// is transparent. A centre within a pixel of a picture pixel's edge may show either side: the
+// copy is placed on whole output pixels.
+TEST_F(WindowTest, EveryPixelOfAPictureDrawnPartByPartShowsThePicturePixelUnderIt) {
+  constexpr int kWidth = 360;
+  constexpr int kHeight = 200;
+  constexpr float kScale = 2.5f;
+  constexpr float kLeft = 37.3f;
+  constexpr float kTop = 41.6f;
+  const auto seeThrough = [](int x, int y) {
+    return (x % 64 == 5 && y % 16 == 3) || (x == kWidth - 1 && y == kHeight - 1);
+  };
+  Bitmap picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (!seeThrough(x, y)) picture.setPixel(x, y, 0xFF000000u | (x << 8) | y);
+    }
+  }
+  auto* image = make<Image>(&form);
+  image->wrapMode = ImageWrapMode::Stretch;
+  image->setPosition(kLeft, kTop);
+  image->setSize(kScale * kWidth, kScale * kHeight);
+  image->setBitmap(picture);
+  host->showWindow();
+  const std::optional<Bitmap> frame = host->drawAndRead(*app);
+  ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+  // The picture pixels along one axis whose area lies within a pixel of an output centre.
+  const auto near = [](float centre, float origin, int count) {
+    const int first = static_cast<int>(std::floor((centre - 1 - origin) / kScale));
+    const int last = static_cast<int>(std::floor((centre + 1 - origin) / kScale));
+    return std::pair{std::max(first, 0), std::min(last, count - 1)};
+  };
+  int wrong = 0;
+  for (int y = static_cast<int>(kTop) + 2; y < static_cast<int>(kTop + kScale * kHeight) - 1; ++y) {
+    for (int x = static_cast<int>(kLeft) + 2; x < static_cast<int>(kLeft + kScale * kWidth) - 1;
+         ++x) {
+      const auto [left, right] = near(static_cast<float>(x) + 0.5f, kLeft, kWidth);
+      const auto [top, bottom] = near(static_cast<float>(y) + 0.5f, kTop, kHeight);
+      const AlphaColor seen = frame->pixel(x, y);
+      bool shown = false;
+      for (int py = top; py <= bottom && !shown; ++py) {
+        for (int px = left; px <= right && !shown; ++px) {
+          shown = seen == (seeThrough(px, py) ? kBackground : picture.pixel(px, py));
+        }
+      }
+      if (!shown && ++wrong <= 5) {
+        ADD_FAILURE() << "(" << x << ", " << y << ") shows " << std::hex << seen;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // A picture mostly transparent around what shows of it (a sprite: a blob, a ragged crest, a
 // column of faint pixels), scaled over a rectangle, is clipped to where its pixels show:
 // every output pixel is the same as when the picture is drawn whole (the same picture with its

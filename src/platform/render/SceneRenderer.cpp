@@ -458,6 +458,26 @@ SDL_Rect shownPixels(const ContentGrid& content, const RectI& part, const SDL_Re
   return pixels;
 }
 
+// The quad over the output pixels `pixels` of `copy`, with the texture coordinates the copy's own
+// quad has at its corners (in 0..1 of a texture of that size, as a mesh takes them).
+void addCopyPart(Mesh& mesh, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& pixels,
+                 int textureWidth, int textureHeight, SDL_Color tint) {
+  const auto across = [&](int x) {
+    const double texel = from.x + static_cast<double>(x - to.x) * from.w / to.w;
+    return static_cast<float>(std::clamp(texel / textureWidth, 0.0, 1.0));
+  };
+  const auto down = [&](int y) {
+    const double texel = from.y + static_cast<double>(y - to.y) * from.h / to.h;
+    return static_cast<float>(std::clamp(texel / textureHeight, 0.0, 1.0));
+  };
+  const RectF output{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                     static_cast<float>(pixels.x + pixels.w),
+                     static_cast<float>(pixels.y + pixels.h)};
+  const RectF coordinates{across(pixels.x), down(pixels.y), across(pixels.x + pixels.w),
+                          down(pixels.y + pixels.h)};
+  addQuad(mesh, output, coordinates, Matrix{}, tint);
+}
+
 bool meets(const RunPart& part, const SDL_Rect& from) {
   return part.area.x < from.x + from.w && from.x < part.area.x + part.area.width &&
          part.area.y < from.y + from.h && from.y < part.area.y + part.area.height;
@@ -467,16 +487,19 @@ bool meets(const RunPart& part, const SDL_Rect& from) {
 
 void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
                               const PieceCopy& copy, SDL_Color tint, const ContentGrid* content) {
-  // The run's own quad each time, clipped to a part: every output pixel samples the picture pixel
-  // it would from the whole quad. The opaque parts first, then the see-through ones, the clip
-  // changed from part to part and put back once: a driver pays for each change of blending and
-  // for each switch of clipping on or off.
+  // The opaque parts in one mesh without blending, then the see-through ones in one blended: a
+  // driver pays far more for each draw than for each quad of one. Each part's quad covers whole
+  // output pixels and carries the texture coordinates the run's own quad has there.
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  SDL_Rect previous{};
-  if (clipped) SDL_RenderGetClipRect(renderer_, &previous);
+  SDL_Rect clip{};
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  int textureWidth = 0;
+  int textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
   const bool opaqueTint = tint.a == 255;
+  Mesh mesh;
   for (const bool opaquePass : {true, false}) {
-    SDL_SetTextureBlendMode(texture, opaquePass ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    mesh.clear();
     for (const RunPart& part : piece.parts) {
       if (part.empty || (part.opaque && opaqueTint) != opaquePass || !meets(part, copy.from)) {
         continue;
@@ -485,14 +508,13 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
       SDL_Rect shows = opaquePass || content == nullptr
                            ? areaPixels(part.area, copy.from, copy.to, copy.shows)
                            : shownPixels(*content, part.area, copy.from, copy.to, copy.shows);
-      if (shows.w <= 0 || (clipped && SDL_IntersectRect(&previous, &shows, &shows) != SDL_TRUE)) {
+      if (shows.w <= 0 || (clipped && SDL_IntersectRect(&clip, &shows, &shows) != SDL_TRUE)) {
         continue;
       }
-      SDL_RenderSetClipRect(renderer_, &shows);
-      SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
+      addCopyPart(mesh, copy.from, copy.to, shows, textureWidth, textureHeight, tint);
     }
+    drawMesh(mesh, texture, opaquePass ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderSetClipRect(renderer_, clipped ? &previous : nullptr);
 }
 
 void SceneRenderer::collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy) {

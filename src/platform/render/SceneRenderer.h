@@ -165,7 +165,7 @@ class SceneRenderer {
   // Makes a copy, clipped to the part of it that shows.
   void renderCopy(SDL_Texture* texture, const PieceCopy& copy);
   // A see-through run's copy made part by part: opaque parts without blending, empty ones not at
-  // all, see-through ones clipped to where their pixels show; and, finding covers, the output
+  // all, see-through ones cut to where their pixels show; and, finding covers, the output
   // pixels its opaque parts paint over.
   void drawParts(SDL_Texture* texture, const TexturePiece& piece, const PieceCopy& copy,
                  SDL_Color tint, const ContentGrid* content);

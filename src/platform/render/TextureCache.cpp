@@ -12,8 +12,8 @@ namespace {
 constexpr std::uint64_t kUnusedFramesBeforeFree = 180;
 // A see-through run is drawn by parts only when it holds at least this many picture pixels for
 // each part drawn, and one more: each part is a quad of its own, which costs a driver more than
-// blending the pixels of a small part does.
-constexpr long kLeastPixelsPerPart = 1024;
+// blending the pixels of a tiny part does.
+constexpr long kLeastPixelsPerPart = 256;
 
 Bitmap silhouetteOf(const Bitmap& source) {
   Bitmap result(source.width(), source.height());
@@ -231,16 +231,18 @@ std::vector<PieceArea> joinedCells(const RectI& area, int cellWidth, int cellHei
         row.push_back({cell, kind});
       }
     }
+    // Both rows' runs lie left to right: the one above that starts where a run starts, if any,
+    // is found walking along once.
     std::vector<std::size_t> current;
+    auto upper = above.begin();
     for (const PieceArea& run : row) {
-      const auto joined = std::find_if(above.begin(), above.end(), [&](std::size_t index) {
-        const PieceArea& upper = runs[index];
-        return upper.area.x == run.area.x && upper.area.width == run.area.width &&
-               sameKind(upper.coverage, run.coverage);
-      });
-      if (joined != above.end()) {
-        runs[*joined].area.height += run.area.height;
-        current.push_back(*joined);
+      while (upper != above.end() && runs[*upper].area.x < run.area.x) ++upper;
+      const bool joins = upper != above.end() && runs[*upper].area.x == run.area.x &&
+                         runs[*upper].area.width == run.area.width &&
+                         sameKind(runs[*upper].coverage, run.coverage);
+      if (joins) {
+        runs[*upper].area.height += run.area.height;
+        current.push_back(*upper);
       } else {
         current.push_back(runs.size());
         runs.push_back(run);

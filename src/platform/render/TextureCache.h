@@ -16,11 +16,13 @@
 // texture, the pieces are parts of that one texture, and neighbouring bands of the same kind are
 // joined into runs as wide and tall as they go, so that a frame draws a few large quads. A
 // see-through run is mostly empty or opaque pixels (a crest of hills, a gap in the ground): when
-// it is large enough, its small cells of one kind are joined into parts, and the run's own quad is
-// drawn clipped to each part, blended or not, or not at all. Each output pixel so samples the
-// picture pixel it would without the cut; a part is called opaque or empty only when every
-// picture pixel around it is too, so that a pixel on a part's edge shows the same whichever side
-// the driver samples.
+// it is large enough, its small cells of one kind are joined into parts, and the parts are drawn
+// as quads of the run's own texture coordinates, all the opaque ones in one draw without blending,
+// all the see-through ones in another, the empty ones not at all. Each output pixel so samples the
+// picture pixel it would without the cut, but one whose centre lies exactly on the edge of two
+// picture pixels, where either is right; a part is called opaque or empty only when every picture
+// pixel around it is too, so that a pixel on a part's edge shows the same whichever side the
+// driver samples.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -52,7 +54,7 @@ inline constexpr int kPieceSize = 128;
 // Rows of a partly see-through piece that are cut off as a piece of their own.
 inline constexpr int kBandHeight = 16;
 // The cells a see-through run of one texture is cut into, in picture pixels.
-inline constexpr int kPartWidth = 32;
+inline constexpr int kPartWidth = 2;
 inline constexpr int kPartHeight = 8;
 
 // A part of a see-through run of one texture, of one kind with the picture pixels around it.
