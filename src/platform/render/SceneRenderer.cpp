@@ -458,8 +458,9 @@ SDL_Rect shownPixels(const ContentGrid& content, const RectI& part, const SDL_Re
   return pixels;
 }
 
-// The quad over the output pixels `pixels` of `copy`, with the texture coordinates the copy's own
-// quad has at its corners (in 0..1 of a texture of that size, as a mesh takes them).
+// The quad over the output pixels `pixels` of a copy of the texture pixels `from` to the output
+// pixels `to`, with the texture coordinates the copy's own quad has at its corners (in 0..1 of a
+// texture of that size, as a mesh takes them).
 void addCopyPart(Mesh& mesh, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& pixels,
                  int textureWidth, int textureHeight, SDL_Color tint) {
   const auto across = [&](int x) {
