@@ -403,12 +403,12 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
           ? textures_.scaledPiece(texture, piece, copy.scaledWidth, copy.scaledHeight)
           : piece.texture;
   if (copied == nullptr) return;
-  SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(copied, tint.a);
   if (byParts) {
     drawParts(copied, piece, copy, tint, texture.content);
     return;
   }
+  SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(copied, tint.a);
   SDL_SetTextureBlendMode(copied, blend);
   renderCopy(copied, copy);
 }
