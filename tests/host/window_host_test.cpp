@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -321,59 +322,81 @@ TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
   EXPECT_GT(compared, 200000);
 }
 
-// A large picture with a see-through pixel in every cell of it, so that it is drawn part by part
-// to its last row and column, shows under each output pixel the picture pixel beneath that
-// pixel's centre (each picture pixel is coloured by its place), or the background where that one
-// is transparent. A centre within a pixel of a picture pixel's edge may show either side: the
-// copy is placed on whole output pixels.
+// A large picture drawn part by part shows under each output pixel the picture pixel beneath that
+// pixel's centre, or the background where that one is transparent: one with a see-through pixel
+// in every cell of it (each picture pixel coloured by its place), so that it is drawn part by part
+// to its last row and column, and an opaque one of flat bands of colour with a block and a scatter
+// of pixels coloured by their place, whose flat areas are drawn in their own colour. A centre
+// within a pixel of a picture pixel's edge may show either side: the copy is placed on whole
+// output pixels.
 TEST_F(WindowTest, EveryPixelOfAPictureDrawnPartByPartShowsThePicturePixelUnderIt) {
   constexpr int kWidth = 360;
   constexpr int kHeight = 200;
   constexpr float kScale = 2.5f;
   constexpr float kLeft = 37.3f;
   constexpr float kTop = 41.6f;
-  const auto seeThrough = [](int x, int y) {
-    return (x % 64 == 5 && y % 16 == 3) || (x == kWidth - 1 && y == kHeight - 1);
+  const auto byPlace = [](int x, int y) { return 0xFF000000u | (x << 8) | y; };
+  struct Case {
+    const char* what;
+    std::function<AlphaColor(int x, int y)> pixelAt;  // 0: transparent
   };
-  Bitmap picture(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      if (!seeThrough(x, y)) picture.setPixel(x, y, 0xFF000000u | (x << 8) | y);
-    }
-  }
+  const Case cases[] = {
+      {"a see-through pixel in every cell",
+       [&](int x, int y) {
+         const bool seeThrough =
+             (x % 64 == 5 && y % 16 == 3) || (x == kWidth - 1 && y == kHeight - 1);
+         return seeThrough ? 0u : byPlace(x, y);
+       }},
+      {"flat bands of colour with a block and a scatter of other pixels",
+       [&](int x, int y) {
+         const bool detail = (x >= 200 && x < 260 && y >= 50 && y < 120) ||
+                             (x % 47 == 7 && y % 29 == 11) || x == kWidth - 1;
+         if (detail) return byPlace(x, y);
+         return 0xFF000000u | (x < 150 ? 0x400000u : 0x004000u) | ((y / 13 * 17) & 0xFF);
+       }},
+  };
   auto* image = make<Image>(&form);
   image->wrapMode = ImageWrapMode::Stretch;
   image->setPosition(kLeft, kTop);
   image->setSize(kScale * kWidth, kScale * kHeight);
-  image->setBitmap(picture);
   host->showWindow();
-  const std::optional<Bitmap> frame = host->drawAndRead(*app);
-  ASSERT_TRUE(frame.has_value()) << SDL_GetError();
   // The picture pixels along one axis whose area lies within a pixel of an output centre.
   const auto near = [](float centre, float origin, int count) {
     const int first = static_cast<int>(std::floor((centre - 1 - origin) / kScale));
     const int last = static_cast<int>(std::floor((centre + 1 - origin) / kScale));
     return std::pair{std::max(first, 0), std::min(last, count - 1)};
   };
-  int wrong = 0;
-  for (int y = static_cast<int>(kTop) + 2; y < static_cast<int>(kTop + kScale * kHeight) - 1; ++y) {
-    for (int x = static_cast<int>(kLeft) + 2; x < static_cast<int>(kLeft + kScale * kWidth) - 1;
-         ++x) {
-      const auto [left, right] = near(static_cast<float>(x) + 0.5f, kLeft, kWidth);
-      const auto [top, bottom] = near(static_cast<float>(y) + 0.5f, kTop, kHeight);
-      const AlphaColor seen = frame->pixel(x, y);
-      bool shown = false;
-      for (int py = top; py <= bottom && !shown; ++py) {
-        for (int px = left; px <= right && !shown; ++px) {
-          shown = seen == (seeThrough(px, py) ? kBackground : picture.pixel(px, py));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bitmap picture(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) picture.setPixel(x, y, c.pixelAt(x, y));
+    }
+    image->setBitmap(picture);
+    const std::optional<Bitmap> frame = host->drawAndRead(*app);
+    ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+    int wrong = 0;
+    for (int y = static_cast<int>(kTop) + 2; y < static_cast<int>(kTop + kScale * kHeight) - 1;
+         ++y) {
+      for (int x = static_cast<int>(kLeft) + 2; x < static_cast<int>(kLeft + kScale * kWidth) - 1;
+           ++x) {
+        const auto [left, right] = near(static_cast<float>(x) + 0.5f, kLeft, kWidth);
+        const auto [top, bottom] = near(static_cast<float>(y) + 0.5f, kTop, kHeight);
+        const AlphaColor seen = frame->pixel(x, y);
+        bool shown = false;
+        for (int py = top; py <= bottom && !shown; ++py) {
+          for (int px = left; px <= right && !shown; ++px) {
+            const AlphaColor under = picture.pixel(px, py);
+            shown = seen == (under == 0 ? kBackground : under);
+          }
+        }
+        if (!shown && ++wrong <= 5) {
+          ADD_FAILURE() << "(" << x << ", " << y << ") shows " << std::hex << seen;
         }
       }
-      if (!shown && ++wrong <= 5) {
-        ADD_FAILURE() << "(" << x << ", " << y << ") shows " << std::hex << seen;
-      }
     }
+    EXPECT_EQ(wrong, 0);
   }
-  EXPECT_EQ(wrong, 0);
 }
 
 // A picture mostly transparent around what shows of it (a sprite: a blob, a ragged crest, a

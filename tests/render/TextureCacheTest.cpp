@@ -183,25 +183,30 @@ TEST(TextureCacheTest, RunsOfOneTextureJoinNeighboursOfAKind) {
 // A large see-through run of one texture (the band around a hole in the ground) is cut into parts
 // that cover it once; a part is opaque or empty only when every picture pixel around it is too,
 // so that an output pixel on its edge shows the same whichever neighbour the driver samples. A
-// small see-through run (a crest across one band) is drawn whole.
-TEST(TextureCacheTest, SeeThroughRunsOfOneTextureAreCutIntoPartsOfOneKind) {
+// small see-through run (a crest across one band) is drawn whole. An opaque run with flat areas
+// (the ground's green between its stones) is cut into parts too, a part flat only when every
+// picture pixel around it is of its colour.
+TEST(TextureCacheTest, RunsOfOneTextureAreCutIntoPartsOfOneKind) {
   constexpr int kWidth = 640;
   constexpr int kHeight = 160;
   constexpr int kCrest = 7;  // above: see-through
+  constexpr AlphaColor kStone = 0xFF808080u;
   Bitmap picture(kWidth, kHeight);
   for (int y = kCrest; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const bool inHole = x >= 64 && x < 416 && y >= 40 && y < 120;  // on cells' edges
       const bool crestGap = y == kCrest && x % 5 == 0;
-      if (!inHole && !crestGap) picture.setPixel(x, y, kGreen);
+      const bool stone = x % 97 == 13 && y % 23 == 17;
+      if (!inHole && !crestGap) picture.setPixel(x, y, stone ? kStone : kGreen);
     }
   }
-  const auto ringIs = [&picture](const render::RunPart& part, int alpha) {
+  // Whether every picture pixel of a part and around it passes a test.
+  const auto ringAll = [&picture](const render::RunPart& part, const auto& test) {
     for (int y = std::max(part.area.y - 1, 0);
          y < std::min(part.area.y + part.area.height + 1, picture.height()); ++y) {
       for (int x = std::max(part.area.x - 1, 0);
            x < std::min(part.area.x + part.area.width + 1, picture.width()); ++x) {
-        if (static_cast<int>(alphaOf(picture.pixel(x, y))) != alpha) return false;
+        if (!test(picture.pixel(x, y))) return false;
       }
     }
     return true;
@@ -214,6 +219,7 @@ TEST(TextureCacheTest, SeeThroughRunsOfOneTextureAreCutIntoPartsOfOneKind) {
   ASSERT_TRUE(texture.oneTexture);
   int emptyParts = 0;
   int opaqueParts = 0;
+  int flatParts = 0;
   for (const render::TexturePiece& run : *texture.pieces) {
     SCOPED_TRACE(testing::Message() << "run " << run.area.x << "," << run.area.y << " "
                                     << run.area.width << "x" << run.area.height);
@@ -221,7 +227,7 @@ TEST(TextureCacheTest, SeeThroughRunsOfOneTextureAreCutIntoPartsOfOneKind) {
       EXPECT_TRUE(run.parts.empty()) << "the crest's band is drawn whole";
     }
     if (run.parts.empty()) continue;
-    EXPECT_TRUE(run.texture != nullptr && !run.opaque) << "only see-through runs have parts";
+    EXPECT_TRUE(run.texture != nullptr);
     std::vector<int> covered(static_cast<std::size_t>(run.area.width) * run.area.height, 0);
     for (const render::RunPart& part : run.parts) {
       for (int y = part.area.y; y < part.area.y + part.area.height; ++y) {
@@ -232,15 +238,26 @@ TEST(TextureCacheTest, SeeThroughRunsOfOneTextureAreCutIntoPartsOfOneKind) {
         }
       }
       EXPECT_FALSE(part.opaque && part.empty);
-      const int alpha = part.opaque ? 0xFF : 0;
+      EXPECT_TRUE(!run.opaque || part.opaque) << "an opaque run's parts are opaque";
+      EXPECT_TRUE(run.opaque || part.flat == 0) << "flat areas are looked for in opaque runs";
+      const auto alphaIs = [](unsigned alpha) {
+        return [alpha](AlphaColor pixel) { return alphaOf(pixel) == alpha; };
+      };
       if (part.opaque || part.empty) {
-        EXPECT_TRUE(ringIs(part, alpha)) << part.area.x << "," << part.area.y;
+        EXPECT_TRUE(ringAll(part, alphaIs(part.opaque ? 0xFF : 0)))
+            << part.area.x << "," << part.area.y;
+      }
+      if (part.flat != 0) {
+        EXPECT_TRUE(ringAll(part, [&part](AlphaColor pixel) { return pixel == part.flat; }))
+            << part.area.x << "," << part.area.y;
       }
       emptyParts += part.empty ? 1 : 0;
-      opaqueParts += part.opaque ? 1 : 0;
+      opaqueParts += part.opaque && !run.opaque ? 1 : 0;
+      flatParts += part.flat != 0 ? 1 : 0;
     }
     EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }));
   }
   EXPECT_GT(emptyParts, 0) << "the hole's inside is left out";
   EXPECT_GT(opaqueParts, 0) << "the ground beside the hole is copied without blending";
+  EXPECT_GT(flatParts, 0) << "the ground's green is filled";
 }

@@ -1,7 +1,6 @@
 #include "platform/render/CoverRegion.h"
 
 #include <algorithm>
-#include <climits>
 #include <tuple>
 
 namespace platform::render {
@@ -54,6 +53,15 @@ bool aboveEachOther(std::vector<SDL_Rect>& rects) {
       [](SDL_Rect& a, const SDL_Rect& b) { a.h = std::max(bottomOf(a), bottomOf(b)) - a.y; });
 }
 
+// Joins rectangles side by side and above each other until none can be.
+void joinAll(std::vector<SDL_Rect>& rects) {
+  bool joined = true;
+  while (joined) {
+    joined = sideBySide(rects);
+    joined = aboveEachOther(rects) || joined;
+  }
+}
+
 bool contains(const SDL_Rect& outer, int left, int top, int right, int bottom) {
   return outer.x <= left && outer.y <= top && rightOf(outer) >= right && bottomOf(outer) >= bottom;
 }
@@ -92,11 +100,7 @@ void CoverRegion::merge(std::size_t first, std::size_t last) {
   std::vector<SDL_Rect> rects;
   for (std::size_t i = first; i < last; ++i) rects.push_back(parts_[i].pixels);
   // Bands side by side make rows; rows of the same span make blocks; and so on.
-  bool joined = true;
-  while (joined) {
-    joined = sideBySide(rects);
-    joined = aboveEachOther(rects) || joined;
-  }
+  joinAll(rects);
   std::vector<Part> merged;
   for (const SDL_Rect& r : rects) merged.push_back({r, order});
   const auto at = parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(first),
@@ -104,7 +108,7 @@ void CoverRegion::merge(std::size_t first, std::size_t last) {
   parts_.insert(at, merged.begin(), merged.end());
 }
 
-SDL_Rect CoverRegion::uncovered(const SDL_Rect& pixels, int from) const {
+std::vector<SDL_Rect> CoverRegion::uncovered(const SDL_Rect& pixels, int from) const {
   const auto later =
       std::lower_bound(parts_.begin(), parts_.end(), from,
                        [](const Part& part, int order) { return part.order < order; });
@@ -113,12 +117,10 @@ SDL_Rect CoverRegion::uncovered(const SDL_Rect& pixels, int from) const {
   for (auto part = later; part != parts_.end(); ++part) {
     SDL_Rect hit{};
     if (!SDL_IntersectRect(&part->pixels, &pixels, &hit)) continue;
-    if (hit.x == pixels.x && hit.y == pixels.y && hit.w == pixels.w && hit.h == pixels.h) {
-      return {pixels.x, pixels.y, 0, 0};
-    }
+    if (SDL_RectEquals(&hit, &pixels)) return {};
     hits.push_back(hit);
   }
-  if (hits.empty()) return pixels;
+  if (hits.empty()) return {pixels};
   // The hits' edges cut the pixels into cells, each wholly inside a hit or wholly outside all.
   std::vector<int> xs{pixels.x, rightOf(pixels)};
   std::vector<int> ys{pixels.y, bottomOf(pixels)};
@@ -128,21 +130,17 @@ SDL_Rect CoverRegion::uncovered(const SDL_Rect& pixels, int from) const {
   }
   sortUnique(xs);
   sortUnique(ys);
-  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  std::vector<SDL_Rect> shows;
   for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
       const bool hidden = std::any_of(hits.begin(), hits.end(), [&](const SDL_Rect& hit) {
         return contains(hit, xs[i], ys[j], xs[i + 1], ys[j + 1]);
       });
-      if (hidden) continue;
-      left = std::min(left, xs[i]);
-      top = std::min(top, ys[j]);
-      right = std::max(right, xs[i + 1]);
-      bottom = std::max(bottom, ys[j + 1]);
+      if (!hidden) shows.push_back({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]});
     }
   }
-  if (right <= left) return {pixels.x, pixels.y, 0, 0};
-  return {left, top, right - left, bottom - top};
+  joinAll(shows);
+  return shows;
 }
 
 }  // namespace platform::render

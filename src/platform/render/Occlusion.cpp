@@ -175,21 +175,24 @@ bool SceneRenderer::cutToUncovered(PieceCopy& copy) const {
   const SDL_Rect output{0, 0, viewport.w, viewport.h};
   SDL_Rect inView{};
   if (SDL_IntersectRect(&copy.to, &output, &inView) != SDL_TRUE) return false;
-  const SDL_Rect shows = coveringPieces_.uncovered(inView, static_cast<int>(picturesPassed_));
-  if (shows.w <= 0 || shows.h <= 0) return false;
-  if (SDL_RectEquals(&shows, &inView)) return true;
+  std::vector<SDL_Rect> shows =
+      coveringPieces_.uncovered(inView, static_cast<int>(picturesPassed_));
+  if (shows.empty()) return false;
+  if (shows.size() == 1 && SDL_RectEquals(&shows.front(), &inView)) return true;
   if (!software_) {
-    // The same quad, clipped: a quad of its own for the part that shows would sample some
-    // pixels that lie on the edge of two texture pixels from the other side.
-    copy.shows = shows;
+    // The same quad, clipped to each part that shows: a quad of its own for a part would sample
+    // some pixels that lie on the edge of two texture pixels from the other side.
+    copy.shows = std::move(shows);
     return true;
   }
   // A software renderer scales a copy through a picture of its size: cut, it would round its
-  // pixels anew. An unscaled copy is cut to the very pixels that show.
+  // pixels anew. An unscaled copy is cut to the bounds of the pixels that show.
   if (copy.from.w != copy.to.w || copy.from.h != copy.to.h) return true;
-  copy.from = {copy.from.x + shows.x - copy.to.x, copy.from.y + shows.y - copy.to.y, shows.w,
-               shows.h};
-  copy.to = shows;
+  SDL_Rect bounds = shows.front();
+  for (const SDL_Rect& part : shows) SDL_UnionRect(&bounds, &part, &bounds);
+  copy.from = {copy.from.x + bounds.x - copy.to.x, copy.from.y + bounds.y - copy.to.y, bounds.w,
+               bounds.h};
+  copy.to = bounds;
   return true;
 }
 

@@ -20,6 +20,12 @@ std::uint8_t lumaOf(AlphaColor color) {
       (299 * redOf(color) + 587 * greenOf(color) + 114 * blueOf(color)) / 1000);
 }
 
+// Whether a copy shows the texture's own colours: a flat area may then be filled with its colour.
+bool showsOwnColours(SDL_Color tint, SDL_BlendMode blend) {
+  return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 &&
+         blend == SDL_BLENDMODE_NONE;
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -384,13 +390,17 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   if (!landed) return;
   copy.from.x += inTexture.x;
   copy.from.y += inTexture.y;
-  // A see-through run of one texture is drawn by its parts (a copy kept scaled never is).
-  const bool byParts =
-      !piece.parts.empty() && blend == SDL_BLENDMODE_BLEND && copy.scaledWidth == 0;
+  // A see-through run of one texture is drawn by its parts, an opaque one when its flat areas
+  // can be drawn in their own colour (a copy kept scaled never is).
+  const bool byParts = !piece.parts.empty() && copy.scaledWidth == 0 &&
+                       (piece.opaque ? showsOwnColours(tint, blend) : blend == SDL_BLENDMODE_BLEND);
   if (collecting_ != nullptr) {
     // Only a copy without blending paints over every pixel beneath it.
-    if (blend == SDL_BLENDMODE_NONE) collecting_->push_back(copy.to);
-    if (byParts && tint.a == 255) collectOpaqueParts(piece, copy);
+    if (blend == SDL_BLENDMODE_NONE) {
+      collecting_->push_back(copy.to);
+    } else if (byParts && tint.a == 255) {
+      collectOpaqueParts(piece, copy);
+    }
     return;
   }
   if (!cutToUncovered(copy)) return;
@@ -407,10 +417,7 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
     drawParts(copied, piece, copy, tint, texture.content);
     return;
   }
-  SDL_SetTextureColorMod(copied, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(copied, tint.a);
-  SDL_SetTextureBlendMode(copied, blend);
-  renderCopy(copied, copy);
+  renderCopy(copied, copy, tint, blend);
 }
 
 namespace {
@@ -431,53 +438,83 @@ Span spanOf(int fromStart, int fromLength, int toStart, int toLength, int first,
   return {edge(first), edge(last)};
 }
 
-// The output pixels of a copy that show an area of its texture, cut to what of the copy shows.
-SDL_Rect areaPixels(const RectI& area, const SDL_Rect& from, const SDL_Rect& to,
-                    const SDL_Rect& shows) {
+// The output pixels of a copy that show an area of its texture.
+SDL_Rect areaPixels(const RectI& area, const SDL_Rect& from, const SDL_Rect& to) {
   const Span across = spanOf(from.x, from.w, to.x, to.w, area.x, area.x + area.width);
   const Span down = spanOf(from.y, from.h, to.y, to.h, area.y, area.y + area.height);
-  SDL_Rect pixels{across.start, down.start, across.end - across.start, down.end - down.start};
-  if (pixels.w <= 0 || pixels.h <= 0) return {};
-  if (shows.w > 0 && SDL_IntersectRect(&pixels, &shows, &pixels) != SDL_TRUE) return {};
-  return pixels;
+  if (across.end <= across.start || down.end <= down.start) return {};
+  return {across.start, down.start, across.end - across.start, down.end - down.start};
 }
 
-// The output pixels of a copy that show a part of its run where pixels of the picture show, cut
-// to what of the copy shows. The picture pixels just beyond the part's sides are looked at too:
-// a driver may sample the neighbouring part's pixel for an output pixel on their shared edge.
+// The output pixels of a copy that show a part of its run where pixels of the picture show. The
+// picture pixels just beyond the part's sides are looked at too: a driver may sample the
+// neighbouring part's pixel for an output pixel on their shared edge.
 SDL_Rect shownPixels(const ContentGrid& content, const RectI& part, const SDL_Rect& from,
-                     const SDL_Rect& to, const SDL_Rect& shows) {
+                     const SDL_Rect& to) {
   const RectI shown =
       content.within(RectI{part.x - 1, part.y - 1, part.width + 2, part.height + 2});
   if (shown.width <= 0) return {};
-  SDL_Rect pixels = areaPixels(shown, from, to, shows);
-  const SDL_Rect own = areaPixels(part, from, to, shows);
+  SDL_Rect pixels = areaPixels(shown, from, to);
+  const SDL_Rect own = areaPixels(part, from, to);
   if (pixels.w <= 0 || own.w <= 0 || SDL_IntersectRect(&pixels, &own, &pixels) != SDL_TRUE) {
     return {};
   }
   return pixels;
 }
 
-// The quad over the output pixels `pixels` of a copy of the texture pixels `from` to the output
-// pixels `to`, with the texture coordinates the copy's own quad has at its corners (in 0..1 of a
-// texture of that size, as a mesh takes them).
-void addCopyPart(Mesh& mesh, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& pixels,
-                 int textureWidth, int textureHeight, SDL_Color tint) {
-  const auto across = [&](int x) {
-    const double texel = from.x + static_cast<double>(x - to.x) * from.w / to.w;
-    return static_cast<float>(std::clamp(texel / textureWidth, 0.0, 1.0));
-  };
-  const auto down = [&](int y) {
-    const double texel = from.y + static_cast<double>(y - to.y) * from.h / to.h;
-    return static_cast<float>(std::clamp(texel / textureHeight, 0.0, 1.0));
-  };
-  const RectF output{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
-                     static_cast<float>(pixels.x + pixels.w),
-                     static_cast<float>(pixels.y + pixels.h)};
-  const RectF coordinates{across(pixels.x), down(pixels.y), across(pixels.x + pixels.w),
-                          down(pixels.y + pixels.h)};
-  addQuad(mesh, output, coordinates, Matrix{}, tint);
-}
+// A copy drawn as a mesh: the quads over whole output pixels of it, cut to the parts of it that
+// show (all of it when none are given) and to the clip, each with the texture coordinates the
+// copy's own quad has there (in 0..1 of the texture, as a mesh takes them).
+class CopyQuads {
+ public:
+  CopyQuads(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
+            const std::vector<SDL_Rect>& shows)
+      : from_(from), to_(to), shows_(shows) {
+    clipped_ = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (clipped_) SDL_RenderGetClipRect(renderer, &clip_);
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth_, &textureHeight_);
+  }
+
+  // The quads of the output pixels `pixels` of the copy, of a colour (the texture's tint).
+  void add(Mesh& mesh, const SDL_Rect& pixels, SDL_Color colour) const {
+    if (shows_.empty()) {
+      addCut(mesh, pixels, colour);
+      return;
+    }
+    for (const SDL_Rect& part : shows_) {
+      SDL_Rect shown{};
+      if (SDL_IntersectRect(&pixels, &part, &shown) == SDL_TRUE) addCut(mesh, shown, colour);
+    }
+  }
+
+ private:
+  void addCut(Mesh& mesh, SDL_Rect pixels, SDL_Color colour) const {
+    if (pixels.w <= 0 || pixels.h <= 0) return;
+    if (clipped_ && SDL_IntersectRect(&clip_, &pixels, &pixels) != SDL_TRUE) return;
+    const auto across = [&](int x) {
+      const double texel = from_.x + static_cast<double>(x - to_.x) * from_.w / to_.w;
+      return static_cast<float>(std::clamp(texel / textureWidth_, 0.0, 1.0));
+    };
+    const auto down = [&](int y) {
+      const double texel = from_.y + static_cast<double>(y - to_.y) * from_.h / to_.h;
+      return static_cast<float>(std::clamp(texel / textureHeight_, 0.0, 1.0));
+    };
+    const RectF output{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                       static_cast<float>(pixels.x + pixels.w),
+                       static_cast<float>(pixels.y + pixels.h)};
+    const RectF coordinates{across(pixels.x), down(pixels.y), across(pixels.x + pixels.w),
+                            down(pixels.y + pixels.h)};
+    addQuad(mesh, output, coordinates, Matrix{}, colour);
+  }
+
+  const SDL_Rect& from_;
+  const SDL_Rect& to_;
+  const std::vector<SDL_Rect>& shows_;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+};
 
 bool meets(const RunPart& part, const SDL_Rect& from) {
   return part.area.x < from.x + from.w && from.x < part.area.x + part.area.width &&
@@ -488,40 +525,40 @@ bool meets(const RunPart& part, const SDL_Rect& from) {
 
 void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
                               const PieceCopy& copy, SDL_Color tint, const ContentGrid* content) {
-  // The opaque parts in one mesh without blending, then the see-through ones in one blended: a
-  // driver pays far more for each draw than for each quad of one. Each part's quad covers whole
-  // output pixels and carries the texture coordinates the run's own quad has there.
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  SDL_Rect clip{};
-  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
-  int textureWidth = 0;
-  int textureHeight = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  // The flat parts in one mesh of their colours, the other opaque ones in one textured mesh, both
+  // without blending, then the see-through ones in one blended: a driver pays far more for each
+  // draw than for each quad of one.
+  const CopyQuads quads(renderer_, texture, copy.from, copy.to, copy.shows);
   const bool opaqueTint = tint.a == 255;
+  const bool flatsFilled = showsOwnColours(tint, SDL_BLENDMODE_NONE);
+  enum class Pass { Flat, Opaque, SeeThrough };
+  const auto passOf = [&](const RunPart& part) {
+    if (!part.opaque || !opaqueTint) return Pass::SeeThrough;
+    return part.flat != 0 && flatsFilled ? Pass::Flat : Pass::Opaque;
+  };
   Mesh mesh;
-  for (const bool opaquePass : {true, false}) {
+  for (const Pass pass : {Pass::Flat, Pass::Opaque, Pass::SeeThrough}) {
     mesh.clear();
     for (const RunPart& part : piece.parts) {
-      if (part.empty || (part.opaque && opaqueTint) != opaquePass || !meets(part, copy.from)) {
-        continue;
-      }
+      if (part.empty || passOf(part) != pass || !meets(part, copy.from)) continue;
       // A see-through part, only where its pixels show.
-      SDL_Rect shows = opaquePass || content == nullptr
-                           ? areaPixels(part.area, copy.from, copy.to, copy.shows)
-                           : shownPixels(*content, part.area, copy.from, copy.to, copy.shows);
-      if (shows.w <= 0 || (clipped && SDL_IntersectRect(&clip, &shows, &shows) != SDL_TRUE)) {
-        continue;
-      }
-      addCopyPart(mesh, copy.from, copy.to, shows, textureWidth, textureHeight, tint);
+      const SDL_Rect pixels = pass != Pass::SeeThrough || content == nullptr
+                                  ? areaPixels(part.area, copy.from, copy.to)
+                                  : shownPixels(*content, part.area, copy.from, copy.to);
+      quads.add(mesh, pixels,
+                pass == Pass::Flat
+                    ? SDL_Color{redOf(part.flat), greenOf(part.flat), blueOf(part.flat), 255}
+                    : tint);
     }
-    drawMesh(mesh, texture, opaquePass ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    drawMesh(mesh, pass == Pass::Flat ? nullptr : texture,
+             pass == Pass::SeeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   }
 }
 
 void SceneRenderer::collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy) {
   for (const RunPart& part : piece.parts) {
     if (!part.opaque || !meets(part, copy.from)) continue;
-    const SDL_Rect pixels = areaPixels(part.area, copy.from, copy.to, SDL_Rect{});
+    const SDL_Rect pixels = areaPixels(part.area, copy.from, copy.to);
     if (pixels.w > 0) collecting_->push_back(pixels);
   }
 }
@@ -536,29 +573,42 @@ bool SceneRenderer::cutToContent(const ContentGrid& content, const RectI& pieceA
   if (shown.width <= 0) return false;
   shown.x -= toPictureX;
   shown.y -= toPictureY;
-  // The same quad, clipped, as for a cover: each output pixel left samples what it did.
-  const SDL_Rect pixels = areaPixels(shown, copy.from, copy.to, copy.shows);
+  const SDL_Rect pixels = areaPixels(shown, copy.from, copy.to);
   if (pixels.w <= 0) return false;
-  const SDL_Rect& before = copy.shows.w > 0 ? copy.shows : copy.to;
-  if (!SDL_RectEquals(&pixels, &before)) copy.shows = pixels;
-  return true;
+  if (copy.shows.empty()) {
+    if (!SDL_RectEquals(&pixels, &copy.to)) copy.shows = {pixels};
+    return true;
+  }
+  std::vector<SDL_Rect> shows;
+  for (const SDL_Rect& part : copy.shows) {
+    SDL_Rect cut{};
+    if (SDL_IntersectRect(&part, &pixels, &cut) == SDL_TRUE) shows.push_back(cut);
+  }
+  copy.shows = std::move(shows);
+  return !copy.shows.empty();
 }
 
-void SceneRenderer::renderCopy(SDL_Texture* texture, const PieceCopy& copy) {
-  if (copy.shows.w <= 0) {
+void SceneRenderer::renderCopy(SDL_Texture* texture, const PieceCopy& copy, SDL_Color tint,
+                               SDL_BlendMode blend) {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, blend);
+  if (copy.shows.empty()) {
     SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
     return;
   }
-  // Within the clip already set (a border strip), if any.
+  // The same quad under each part that shows, within the clip already set (a border strip), if
+  // any: a quad of its own for a part would sample some pixels that lie on the edge of two
+  // texture pixels from the other side.
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   SDL_Rect previous{};
-  SDL_Rect clip = copy.shows;
-  if (clipped) {
-    SDL_RenderGetClipRect(renderer_, &previous);
-    if (SDL_IntersectRect(&previous, &copy.shows, &clip) != SDL_TRUE) return;
+  if (clipped) SDL_RenderGetClipRect(renderer_, &previous);
+  for (const SDL_Rect& part : copy.shows) {
+    SDL_Rect clip = part;
+    if (clipped && SDL_IntersectRect(&previous, &part, &clip) != SDL_TRUE) continue;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
   }
-  SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
   SDL_RenderSetClipRect(renderer_, clipped ? &previous : nullptr);
 }
 

@@ -113,11 +113,11 @@ class SceneRenderer {
                  SDL_Color tint, const Matrix& matrix, SDL_BlendMode blend);
   // The pixels of an unrotated copy of a piece.
   struct PieceCopy {
-    SDL_Rect from{};       // texture pixels
-    SDL_Rect to{};         // output pixels
-    SDL_Rect shows{};      // w > 0: the part of `to` drawn (the rest is hidden later)
-    int scaledWidth = 0;   // > 0: copied from the piece kept scaled to this size
-    int scaledHeight = 0;  // (a software renderer's copy of a piece drawn scaled)
+    SDL_Rect from{};              // texture pixels
+    SDL_Rect to{};                // output pixels
+    std::vector<SDL_Rect> shows;  // if any: the parts of `to` drawn (the rest is hidden later)
+    int scaledWidth = 0;          // > 0: copied from the piece kept scaled to this size
+    int scaledHeight = 0;         // (a software renderer's copy of a piece drawn scaled)
   };
   // A software renderer's copy of a piece: the piece kept at its output size, copied unscaled.
   // False when nothing of it lands in the output.
@@ -156,17 +156,17 @@ class SceneRenderer {
   // Counts the covering pictures drawn so far, when `control` is drawn.
   void passCoveringPicture(const Control& control);
   // Cuts a copy to the part of it that no picture drawn later hides (to nothing: false); on a
-  // renderer that keeps no pixels (GL), the copy is clipped to that part instead.
+  // renderer that keeps no pixels (GL), the copy is clipped to the parts of it that show instead.
   bool cutToUncovered(PieceCopy& copy) const;
-  // Clips a blended copy to the output pixels of the picture pixels of it that show (to nothing:
-  // false).
+  // Cuts what is drawn of a blended copy to the output pixels of the picture pixels of it that show
+  // (to nothing: false).
   bool cutToContent(const ContentGrid& content, const RectI& pieceArea, const RectI& inTexture,
                     PieceCopy& copy) const;
-  // Makes a copy, clipped to the part of it that shows.
-  void renderCopy(SDL_Texture* texture, const PieceCopy& copy);
-  // A see-through run's copy made part by part: opaque parts without blending, empty ones not at
-  // all, see-through ones cut to where their pixels show; and, finding covers, the output
-  // pixels its opaque parts paint over.
+  // Makes a copy, clipped to each part of it that shows, if it is cut.
+  void renderCopy(SDL_Texture* texture, const PieceCopy& copy, SDL_Color tint, SDL_BlendMode blend);
+  // A run's copy made part by part: flat parts filled with their colour, other opaque parts
+  // without blending, empty ones not at all, see-through ones cut to where their pixels show; and,
+  // finding covers, the output pixels its opaque parts paint over.
   void drawParts(SDL_Texture* texture, const TexturePiece& piece, const PieceCopy& copy,
                  SDL_Color tint, const ContentGrid* content);
   void collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy);

@@ -149,10 +149,12 @@ TextureRef TextureCache::get(const Bitmap& bitmap, TextureVariant variant, Sampl
 
 namespace {
 
-// Whether every pixel of an area is transparent, and whether every one is opaque.
+// Whether every pixel of an area is transparent, and whether every one is opaque (and then, when
+// asked, of one colour).
 struct Coverage {
   bool empty = true;
   bool opaque = true;
+  AlphaColor flat = 0;
 };
 
 Coverage coverageOf(const Bitmap& pixels, const RectI& area) {
@@ -208,7 +210,7 @@ std::vector<PieceArea> piecesOf(const Bitmap& pixels, Sampling sampling) {
 
 // A run: bands of one kind side by side, then runs of the same columns on the rows below.
 bool sameKind(const Coverage& a, const Coverage& b) {
-  return a.empty == b.empty && a.opaque == b.opaque;
+  return a.empty == b.empty && a.opaque == b.opaque && a.flat == b.flat;
 }
 
 // Cells of `area` of a size, each joined to its neighbours of the same kind across, and each
@@ -266,27 +268,60 @@ std::vector<PieceArea> runsOf(const Bitmap& pixels) {
   return runs;
 }
 
-// The parts of a see-through run: its cells joined by kind, a cell's kind taken with the picture
-// pixels around it (a driver may sample the one beyond a cell's edge for an output pixel on it).
-// None when every part would be see-through, or when the parts would be too many for the run.
-std::vector<RunPart> partsOf(const Bitmap& pixels, const RectI& run) {
-  const auto withRing = [&pixels](const RectI& cell) {
+// The colour of every pixel of an opaque area, or 0 when they differ.
+AlphaColor flatColourOf(const Bitmap& pixels, const RectI& area) {
+  const std::uint32_t colour = pixels.pixel(area.x, area.y);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * pixels.width();
+    if (std::any_of(row + area.x, row + area.x + area.width,
+                    [colour](std::uint32_t pixel) { return pixel != colour; })) {
+      return 0;
+    }
+  }
+  return colour;
+}
+
+// The parts of a run: its cells of a size joined by kind, a cell's kind taken with the picture
+// pixels around it (a driver may sample the one beyond a cell's edge for an output pixel on it),
+// and opaque cells told apart by their colour when `findFlats`.
+std::vector<RunPart> partsOf(const Bitmap& pixels, const RectI& run, int cellWidth, int cellHeight,
+                             bool findFlats) {
+  const auto withRing = [&pixels, findFlats](const RectI& cell) {
     const int left = std::max(cell.x - 1, 0);
     const int top = std::max(cell.y - 1, 0);
     const int right = std::min(cell.x + cell.width + 1, pixels.width());
     const int bottom = std::min(cell.y + cell.height + 1, pixels.height());
-    return coverageOf(pixels, RectI{left, top, right - left, bottom - top});
+    const RectI ringed{left, top, right - left, bottom - top};
+    Coverage coverage = coverageOf(pixels, ringed);
+    if (findFlats && coverage.opaque) coverage.flat = flatColourOf(pixels, ringed);
+    return coverage;
   };
   std::vector<RunPart> parts;
-  bool allSeeThrough = true;
-  for (const auto& [area, coverage] : joinedCells(run, kPartWidth, kPartHeight, withRing)) {
-    parts.push_back({area, coverage.empty, coverage.opaque});
-    allSeeThrough = allSeeThrough && !coverage.empty && !coverage.opaque;
+  for (const auto& [area, coverage] : joinedCells(run, cellWidth, cellHeight, withRing)) {
+    parts.push_back({area, coverage.empty, coverage.opaque, coverage.flat});
   }
   const auto drawn =
       std::count_if(parts.begin(), parts.end(), [](const RunPart& part) { return !part.empty; });
   const long area = static_cast<long>(run.width) * run.height;
-  if (allSeeThrough || area < kLeastPixelsPerPart * (drawn + 1)) parts.clear();
+  if (area < kLeastPixelsPerPart * (drawn + 1)) parts.clear();
+  return parts;
+}
+
+// A see-through run's parts; none when every part would be see-through.
+std::vector<RunPart> seeThroughPartsOf(const Bitmap& pixels, const RectI& run) {
+  std::vector<RunPart> parts = partsOf(pixels, run, kPartWidth, kPartHeight, false);
+  const bool allSeeThrough = std::all_of(
+      parts.begin(), parts.end(), [](const RunPart& part) { return !part.empty && !part.opaque; });
+  if (allSeeThrough) parts.clear();
+  return parts;
+}
+
+// An opaque run's parts; none when it has no flat area.
+std::vector<RunPart> opaquePartsOf(const Bitmap& pixels, const RectI& run) {
+  std::vector<RunPart> parts = partsOf(pixels, run, kFlatPartWidth, kFlatPartHeight, true);
+  const bool anyFlat =
+      std::any_of(parts.begin(), parts.end(), [](const RunPart& part) { return part.flat != 0; });
+  if (!anyFlat) parts.clear();
   return parts;
 }
 
@@ -342,7 +377,9 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
         return false;
       }
     }
-    if (ref.oneTexture && !coverage.empty && !coverage.opaque) piece.parts = partsOf(pixels, area);
+    if (ref.oneTexture && !coverage.empty) {
+      piece.parts = coverage.opaque ? opaquePartsOf(pixels, area) : seeThroughPartsOf(pixels, area);
+    }
     entry.pieces.push_back(piece);
   }
   ref.pieces = &entry.pieces;

@@ -22,7 +22,10 @@
 // picture pixel it would without the cut, but one whose centre lies exactly on the edge of two
 // picture pixels, where either is right; a part is called opaque or empty only when every picture
 // pixel around it is too, so that a pixel on a part's edge shows the same whichever side the
-// driver samples.
+// driver samples. A driver fills a quad of one colour several times faster than it samples a
+// texture over it: the flat areas of a run (a sky's bands, the face of a hill), parts whose
+// pixels and the pixels around them are all of one opaque colour, are drawn as quads of that
+// colour, all in one draw; an opaque run with such areas is cut into parts for them.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -56,12 +59,16 @@ inline constexpr int kBandHeight = 16;
 // The cells a see-through run of one texture is cut into, in picture pixels.
 inline constexpr int kPartWidth = 2;
 inline constexpr int kPartHeight = 8;
+// The cells an opaque run of one texture is cut into to find its flat areas, in picture pixels.
+inline constexpr int kFlatPartWidth = 8;
+inline constexpr int kFlatPartHeight = 4;
 
-// A part of a see-through run of one texture, of one kind with the picture pixels around it.
+// A part of a run of one texture, of one kind with the picture pixels around it.
 struct RunPart {
   RectI area;  // in the uploaded picture's pixels
   bool empty = false;
   bool opaque = false;
+  AlphaColor flat = 0;  // not 0: the part and the pixels around it are all of this opaque colour
 };
 
 // A piece scaled to an output size.
