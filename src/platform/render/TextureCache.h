@@ -60,8 +60,8 @@ inline constexpr int kBandHeight = 16;
 inline constexpr int kPartWidth = 2;
 inline constexpr int kPartHeight = 8;
 // The cells an opaque run of one texture is cut into to find its flat areas, in picture pixels.
-inline constexpr int kFlatPartWidth = 8;
-inline constexpr int kFlatPartHeight = 4;
+inline constexpr int kFlatPartWidth = 64;
+inline constexpr int kFlatPartHeight = 1;
 
 // A part of a run of one texture, of one kind with the picture pixels around it.
 struct RunPart {
