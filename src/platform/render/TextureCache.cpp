@@ -268,7 +268,7 @@ std::vector<PieceArea> runsOf(const Bitmap& pixels) {
   return runs;
 }
 
-// The colour of every pixel of an opaque area, or 0 when they differ.
+// The colour of every pixel of an area, or 0 when they differ.
 AlphaColor flatColourOf(const Bitmap& pixels, const RectI& area) {
   const std::uint32_t colour = pixels.pixel(area.x, area.y);
   for (int y = area.y; y < area.y + area.height; ++y) {
@@ -292,9 +292,11 @@ std::vector<RunPart> partsOf(const Bitmap& pixels, const RectI& run, int cellWid
     const int right = std::min(cell.x + cell.width + 1, pixels.width());
     const int bottom = std::min(cell.y + cell.height + 1, pixels.height());
     const RectI ringed{left, top, right - left, bottom - top};
-    Coverage coverage = coverageOf(pixels, ringed);
-    if (findFlats && coverage.opaque) coverage.flat = flatColourOf(pixels, ringed);
-    return coverage;
+    if (findFlats) {
+      const AlphaColor flat = flatColourOf(pixels, ringed);
+      if (alphaOf(flat) == 0xFF) return Coverage{false, true, flat};
+    }
+    return coverageOf(pixels, ringed);
   };
   std::vector<RunPart> parts;
   for (const auto& [area, coverage] : joinedCells(run, cellWidth, cellHeight, withRing)) {
