@@ -20,10 +20,9 @@ std::uint8_t lumaOf(AlphaColor color) {
       (299 * redOf(color) + 587 * greenOf(color) + 114 * blueOf(color)) / 1000);
 }
 
-// Whether a copy shows the texture's own colours: a flat area may then be filled with its colour.
-bool showsOwnColours(SDL_Color tint, SDL_BlendMode blend) {
-  return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 &&
-         blend == SDL_BLENDMODE_NONE;
+// Whether a tint leaves the texture's own colours: a flat area may then be filled with its colour.
+bool keepsOwnColours(SDL_Color tint) {
+  return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
 }
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -393,7 +392,8 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   // A see-through run of one texture is drawn by its parts, an opaque one when its flat areas
   // can be drawn in their own colour (a copy kept scaled never is).
   const bool byParts = !piece.parts.empty() && copy.scaledWidth == 0 &&
-                       (piece.opaque ? showsOwnColours(tint, blend) : blend == SDL_BLENDMODE_BLEND);
+                       (piece.opaque ? keepsOwnColours(tint) && blend == SDL_BLENDMODE_NONE
+                                     : blend == SDL_BLENDMODE_BLEND);
   if (collecting_ != nullptr) {
     // Only a copy without blending paints over every pixel beneath it.
     if (blend == SDL_BLENDMODE_NONE) {
@@ -530,7 +530,7 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
   // draw than for each quad of one.
   const CopyQuads quads(renderer_, texture, copy.from, copy.to, copy.shows);
   const bool opaqueTint = tint.a == 255;
-  const bool flatsFilled = showsOwnColours(tint, SDL_BLENDMODE_NONE);
+  const bool flatsFilled = keepsOwnColours(tint);
   enum class Pass { Flat, Opaque, SeeThrough };
   const auto passOf = [&](const RunPart& part) {
     if (!part.opaque || !opaqueTint) return Pass::SeeThrough;
