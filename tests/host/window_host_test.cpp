@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "platform/core/Bitmap.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/render/Snapshot.h"
+#include "platform/render/TextureStorage.h"
 #include "platform/scene/EditBoxes.h"
 #include "platform/scene/ListBoxes.h"
 #include "platform/scene/Shapes.h"
@@ -482,6 +484,42 @@ TEST_F(WindowTest, AGlWindowKeepsNoDepthBuffer) {
   GLint depthBits = -1;
   getIntegerv(GL_DEPTH_BITS, &depthBits);
   EXPECT_EQ(depthBits, 0);
+}
+
+// Pixels we upload keep their colours in a GL window, in a texture made once or streamed, and a GL
+// driver is asked for storage it may keep in the window's byte order: unsized RGBA, given BGRA.
+TEST_F(WindowTest, UploadedPixelsKeepTheirColoursInStorageOfTheWindowsByteOrder) {
+  SDL_Renderer* renderer = host->sdlRenderer();
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0) << SDL_GetError();
+  const bool gl = std::string_view(info.name) == "opengl";
+  const auto getTexLevelParameteriv = reinterpret_cast<void (*)(GLenum, GLint, GLenum, GLint*)>(
+      SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+  const std::uint32_t pixels[] = {0xFF102030u, 0xFF405060u, 0xFFFF8000u, 0xFF0080FFu};  // 2 x 2
+  host->showWindow();
+  for (const SDL_TextureAccess access : {SDL_TEXTUREACCESS_STATIC, SDL_TEXTUREACCESS_STREAMING}) {
+    SCOPED_TRACE(access == SDL_TEXTUREACCESS_STATIC ? "made once" : "streamed");
+    SDL_Texture* texture = render::createPixelTexture(renderer, access, 2, 2);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    ASSERT_EQ(SDL_UpdateTexture(texture, nullptr, pixels, 2 * 4), 0) << SDL_GetError();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect to{10, 10, 20, 20};
+    ASSERT_EQ(SDL_RenderCopy(renderer, texture, nullptr, &to), 0) << SDL_GetError();
+    for (int i = 0; i < 4; ++i) {
+      const SDL_Rect at{15 + 10 * (i % 2), 15 + 10 * (i / 2), 1, 1};
+      std::uint32_t seen = 0;
+      ASSERT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &seen, 4), 0);
+      EXPECT_EQ(seen | 0xFF000000u, pixels[i]) << "pixel " << i;
+    }
+    if (gl && getTexLevelParameteriv != nullptr) {
+      ASSERT_EQ(SDL_GL_BindTexture(texture, nullptr, nullptr), 0) << SDL_GetError();
+      GLint storage = 0;
+      getTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &storage);
+      SDL_GL_UnbindTexture(texture);
+      EXPECT_EQ(storage, GL_RGBA);
+    }
+    SDL_DestroyTexture(texture);
+  }
 }
 
 TEST_F(WindowTest, RunsFramesAndTimersThenClosesOnQuit) {

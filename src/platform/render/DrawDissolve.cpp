@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/TextureStorage.h"
 
 namespace platform::render {
 
@@ -126,8 +127,7 @@ void SceneRenderer::drawDissolved(Control& control, const DrawState& state,
       dissolveTexture_ = nullptr;
     }
     if (dissolveTexture_ == nullptr) {
-      dissolveTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, width, height);
+      dissolveTexture_ = createPixelTexture(renderer_, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (dissolveTexture_ == nullptr) return;
     SDL_UpdateTexture(dissolveTexture_, nullptr, mixed.data(), width * 4);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/TextureStorage.h"
 
 namespace platform::render {
 
@@ -104,8 +105,8 @@ SDL_Texture* SceneRenderer::streamingTexture(SDL_Texture*& slot, int width, int 
   if (slot != nullptr) SDL_QueryTexture(slot, nullptr, nullptr, &currentWidth, &currentHeight);
   if (slot == nullptr || currentWidth < width || currentHeight < height) {
     if (slot != nullptr) SDL_DestroyTexture(slot);
-    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                             std::max(width, currentWidth), std::max(height, currentHeight));
+    slot = createPixelTexture(renderer_, SDL_TEXTUREACCESS_STREAMING, std::max(width, currentWidth),
+                              std::max(height, currentHeight));
     if (slot != nullptr) {
       SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);

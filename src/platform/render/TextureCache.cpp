@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/TextureStorage.h"
+
 namespace platform::render {
 
 namespace {
@@ -343,8 +345,8 @@ bool TextureCache::fitsOneTexture(const Bitmap& pixels, Sampling sampling) const
 
 SDL_Texture* TextureCache::createTexture(const Bitmap& pixels, const RectI& area,
                                          Sampling sampling) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, area.width, area.height);
+  SDL_Texture* texture =
+      createPixelTexture(renderer_, SDL_TEXTUREACCESS_STATIC, area.width, area.height);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(
@@ -416,8 +418,7 @@ SDL_Texture* TextureCache::scaledPiece(const TextureRef& texture, TexturePiece& 
   older = latest;
   latest = {};
   if (width <= 0 || height <= 0 || texture.pixels == nullptr) return nullptr;
-  SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* scaled = createPixelTexture(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
   if (scaled == nullptr) return nullptr;
   // Each output pixel takes the picture pixel under its centre.
   const RectI& area = piece.area;
