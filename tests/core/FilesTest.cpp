@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -69,12 +71,19 @@ class AtomicWrite : public ::testing::Test {
   }
 };
 
-TEST_F(AtomicWrite, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+// A temporary file counts as left by a crash when this process wrote it or when it is older
+// than any write lasts; a fresh one of another process is that process's write in progress.
+TEST_F(AtomicWrite, ReplacesTheTargetAndLeavesOnlyOtherWritesInProgress) {
   const std::string target = folder.write("slot.save", "old");
-  folder.write(".slot.save.tmp-ABC123", "left by a crash");
+  const std::string own = ".slot.save.tmp-" + std::to_string(getpid()) + "-ABC123";
+  folder.write(own, "left by this process");
+  const std::string forgotten = folder.write(".slot.save.tmp-1-OLD123", "left by a crash");
+  const timeval anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimes(forgotten.c_str(), anHourAgo), 0);
+  folder.write(".slot.save.tmp-999999-NEW123", "another copy of the game writing now");
   writeFileAtomic(target, "new content\n");
   EXPECT_EQ(readTextFile(target), "new content\n");
-  EXPECT_EQ(filesInFolder(), Lines{"slot.save"});
+  EXPECT_EQ(filesInFolder(), (Lines{".slot.save.tmp-999999-NEW123", "slot.save"}));
   struct stat info {};
   ASSERT_EQ(stat(target.c_str(), &info), 0);
   EXPECT_NE(info.st_mode & S_IRGRP, 0u);  // an ordinary file, not a private temporary one
@@ -98,6 +107,60 @@ TEST_F(AtomicWrite, AnUnwritableFolderKeepsTheOldFile) {
   EXPECT_THROW(writeFileAtomic(target, "new"), Exception);
   EXPECT_EQ(readTextFile(target), "old");
   EXPECT_EQ(filesInFolder(), Lines{"slot.save"});
+}
+
+// Two processes replacing the same file again and again: every write of each succeeds, and the
+// file is always one whole write of one of them.
+TEST_F(AtomicWrite, TwoProcessesWritingTheSameFileBothSucceed) {
+  const std::string target = folder.file("shared.save");
+  constexpr int kWrites = 400;
+  const auto writeMany = [&](char mark) {
+    int failures = 0;
+    for (int i = 0; i < kWrites; ++i) {
+      try {
+        writeFileAtomic(target, std::string(2000, mark) + std::to_string(i) + "\n");
+      } catch (const Exception&) {
+        ++failures;
+      }
+    }
+    return failures;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writeMany('b') == 0 ? 0 : 1);
+  EXPECT_EQ(writeMany('a'), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process failed";
+  const std::string last = readTextFile(target);
+  EXPECT_EQ(last.size(), 2000 + std::to_string(kWrites - 1).size() + 1);
+  EXPECT_EQ(filesInFolder(), Lines{"shared.save"});
+}
+
+// Only regular files are read, and only up to a size far above any save: a FIFO would block
+// the game, a link to /dev/zero would never end.
+TEST(ReadTextFile, OnlyRegularFilesOfABoundedSize) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.file("fifo.save").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", folder.file("zero.save").c_str()), 0);
+  std::filesystem::create_directory(folder.file("dir.save"));
+  const std::string big = folder.write("big.save", "");
+  std::filesystem::resize_file(big, kMaxTextFileBytes + 1);
+  const std::string largest = folder.write("largest.save", "");
+  std::filesystem::resize_file(largest, kMaxTextFileBytes);
+  for (const char* name : {"fifo.save", "zero.save", "dir.save", "big.save"}) {
+    SCOPED_TRACE(name);
+    try {
+      readTextFile(folder.file(name));
+      ADD_FAILURE() << "read";
+    } catch (const Exception& error) {
+      EXPECT_NE(std::string(error.what()).find(folder.file(name)), std::string::npos);
+    }
+  }
+  EXPECT_EQ(readTextFile(largest).size(), static_cast<std::size_t>(kMaxTextFileBytes));
+  EXPECT_TRUE(isRegularFile(largest));
+  EXPECT_FALSE(isRegularFile(folder.file("fifo.save")));
+  EXPECT_FALSE(isRegularFile(folder.file("zero.save")));
 }
 
 TEST(ListFiles, MatchesThePatternAtTopLevelOnly) {

@@ -13,8 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Rtl.h"
@@ -54,24 +52,43 @@ std::string systemError(const std::string& action, const std::string& path, int 
   return action + " \"" + path + "\". " + std::strerror(error);
 }
 
-// Temporary files of a target are named ".<name>.tmp-XXXXXX": hidden, and never ending in the
-// target's own extension, so listings by extension do not see them.
+// Temporary files of a target are named ".<name>.tmp-<pid>-XXXXXX": hidden, never ending in the
+// target's own extension (listings by extension do not see them), and telling which process
+// writes them, so that two copies of the game saving the same file never take each other's.
 std::string temporaryPrefix(const std::string& path) {
   return "." + extractFileName(path) + ".tmp-";
 }
 
-// Removes temporary files a crash may have left beside the target.
+std::string ownTemporaryPrefix(const std::string& path) {
+  return temporaryPrefix(path) + std::to_string(getpid()) + "-";
+}
+
+// A write lasts milliseconds: a temporary file this old was left by a crash, whoever wrote it.
+constexpr time_t kForgottenTemporarySeconds = 10 * 60;
+
+bool isStaleTemporary(const std::string& path, std::string_view name, const std::string& own) {
+  if (name.starts_with(own)) return true;
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 &&
+         time(nullptr) - info.st_mtime > kForgottenTemporarySeconds;
+}
+
+// Removes the temporary files beside the target that this process left, or that are so old that
+// no write can still be using them; another process's write in progress is left alone.
 void removeStaleTemporaries(const std::string& path) {
   const std::string folder = extractFolder(path);
   const std::string prefix = temporaryPrefix(path);
+  const std::string own = ownTemporaryPrefix(path);
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) {
     return;
   }
   std::vector<std::string> stale;
   while (const dirent* entry = readdir(dir)) {
-    if (std::string_view(entry->d_name).starts_with(prefix)) {
-      stale.push_back(joinPath(folder, entry->d_name));
+    const std::string_view name = entry->d_name;
+    const std::string full = joinPath(folder, name);
+    if (name.starts_with(prefix) && isStaleTemporary(full, name, own)) {
+      stale.push_back(full);
     }
   }
   closedir(dir);
@@ -199,17 +216,43 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
   return names;
 }
 
+bool isRegularFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Opened without waiting (a FIFO would block the open until a writer came), then checked on the
+// open descriptor, so what is read is what was checked.
 std::string readTextFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file || folderExists(path)) {
-    throw Exception(systemError("Cannot open file", path, errno != 0 ? errno : ENOENT));
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    throw Exception(systemError("Cannot open file", path, errno));
   }
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) {
-    throw Exception(systemError("Cannot read file", path, EIO));
+  struct stat info {};
+  const std::string refused = fstat(fd, &info) != 0              ? std::strerror(errno)
+                              : S_ISDIR(info.st_mode)            ? std::strerror(EISDIR)
+                              : !S_ISREG(info.st_mode)           ? "Not a regular file"
+                              : info.st_size > kMaxTextFileBytes ? "File too large"
+                                                                 : "";
+  if (!refused.empty()) {
+    close(fd);
+    throw Exception("Cannot read file \"" + path + "\". " + refused);
   }
-  return std::string(skipUtf8Bom(content.str()));
+  std::string content;
+  char buffer[16384];
+  ssize_t count = 0;
+  while ((count = read(fd, buffer, sizeof buffer)) != 0) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 || content.size() + static_cast<std::size_t>(count) >
+                         static_cast<std::size_t>(kMaxTextFileBytes)) {
+      const std::string failure = count < 0 ? std::strerror(errno) : "File too large";
+      close(fd);
+      throw Exception("Cannot read file \"" + path + "\". " + failure);
+    }
+    content.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(fd);
+  return std::string(skipUtf8Bom(content));
 }
 
 std::vector<std::string> readLines(const std::string& path) {
@@ -218,7 +261,7 @@ std::vector<std::string> readLines(const std::string& path) {
 
 void writeFileAtomic(const std::string& path, std::string_view content) {
   removeStaleTemporaries(path);
-  std::string temporary = joinPath(extractFolder(path), temporaryPrefix(path) + "XXXXXX");
+  std::string temporary = joinPath(extractFolder(path), ownTemporaryPrefix(path) + "XXXXXX");
   const int fd = mkstemp(temporary.data());
   if (fd < 0) {
     throw Exception(systemError("Cannot create file", path, errno));
