@@ -183,7 +183,7 @@ class TfMain : public platform::Form {
   // ---------------------------------------------------------------------------------------------
   // High-score table (frontend/HighScoreTable.cpp).
 
-  // Records the game just lost; the row reaches the file at once.
+  // Records the game just lost; the row reaches the file at once, else the player is told.
   void enregistrerHighScore();
   // Fills the hall of fame with the seven best rows and fades it in.
   void frmGameMenubtnHighScoreClick(platform::Object* Sender);

@@ -1,6 +1,7 @@
 // The high-score table of the main window: the row of each game over and the hall of fame.
 #include "Main.h"
 #include "platform/core/DateTime.h"
+#include "platform/scene/MessageBox.h"
 #include "platform/scene/UiLoader.h"
 #include "play/Sounds.h"
 
@@ -9,6 +10,7 @@ using platform::Object;
 namespace {
 
 constexpr std::size_t kLignesAffichees = 7;
+constexpr const char* kScoreNonEnregistre = "The score could not be saved.";
 
 // The label `prefixe` + n of the menu's hall of fame.
 platform::Label& libelle(TGameMenu& menu, const std::string& prefixe, std::size_t n) {
@@ -20,8 +22,10 @@ platform::Label& libelle(TGameMenu& menu, const std::string& prefixe, std::size_
 
 }  // namespace
 
+// A row the file does not take now stays in the table, for the next write and the hall of fame.
 void TfMain::enregistrerHighScore() {
-  memHighScore.ajouter({playerName, nbPoints, platform::date(), static_cast<int>(difficulte)});
+  if (!memHighScore.ajouter({playerName, nbPoints, platform::date(), static_cast<int>(difficulte)}))
+    platform::showMessage(kScoreNonEnregistre);
 }
 
 void TfMain::frmGameMenubtnHighScoreClick(Object* /*Sender*/) {

@@ -1,6 +1,7 @@
 #include "frontend/HighScores.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@ constexpr const char* kSchema =
 constexpr const char* kLecture = "SELECT nom, score, jour, difficulte FROM highscores ORDER BY id";
 constexpr const char* kAjout =
     "INSERT INTO highscores(nom, score, jour, difficulte) VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* kVerification = "PRAGMA quick_check";
 constexpr int kAttenteVerrouMs = 2000;
 
 struct FermerBase {
@@ -28,19 +30,42 @@ struct FinirRequete {
 using Base = std::unique_ptr<sqlite3, FermerBase>;
 using Requete = std::unique_ptr<sqlite3_stmt, FinirRequete>;
 
-Base ouvrir(const std::string& fichier, int drapeaux) {
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(fichier.c_str(), &db, drapeaux, nullptr);
-  Base base(db);
-  if (rc != SQLITE_OK) return nullptr;
-  sqlite3_busy_timeout(db, kAttenteVerrouMs);
-  return base;
+// What a failure says about the file: only a file that is not our table, or that cannot take a
+// row, is damaged. A lock, a permission, a full disk or a failing device say nothing about it.
+THighScores::TEtat etatApres(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_DONE:
+    case SQLITE_ROW:
+      return THighScores::TEtat::sain;
+    case SQLITE_ERROR:  // no such table or column, a view in the table's place
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CONSTRAINT:  // an extra column, a unique index or a trigger refusing rows
+    case SQLITE_MISMATCH:
+    case SQLITE_FORMAT:
+    case SQLITE_TOOBIG:
+      return THighScores::TEtat::endommage;
+    default:
+      return THighScores::TEtat::indisponible;
+  }
 }
 
-Requete preparer(sqlite3* db, const char* sql) {
+// Opens the file for writing even to read it: SQLite rolls back a journal left by a killed
+// writer only on a connection that may write. A file the account may only read opens read-only.
+int ouvrir(const std::string& fichier, int drapeaux, Base& base) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(fichier.c_str(), &db, drapeaux, nullptr);
+  base.reset(db);
+  if (rc == SQLITE_OK) sqlite3_busy_timeout(db, kAttenteVerrouMs);
+  return rc;
+}
+
+int preparer(sqlite3* db, const char* sql, Requete& requete) {
   sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) return nullptr;
-  return Requete(s);
+  const int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  requete.reset(s);
+  return rc;
 }
 
 std::string jourEnTexte(platform::TDateTime jour) {
@@ -78,19 +103,49 @@ bool lireLigne(sqlite3_stmt* s, TLigneScore& ligne) {
   return texteEnJour(jour == nullptr ? "" : jour, ligne.jour);
 }
 
-bool executer(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+int executer(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-bool inserer(sqlite3* db, const TLigneScore& ligne) {
-  Requete s = preparer(db, kAjout);
-  if (!s) return false;
+int inserer(sqlite3* db, const TLigneScore& ligne) {
+  Requete s;
+  if (const int rc = preparer(db, kAjout, s); rc != SQLITE_OK) return rc;
   const std::string jour = jourEnTexte(ligne.jour);
   sqlite3_bind_text(s.get(), 1, ligne.nom.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_int(s.get(), 2, ligne.score);
   sqlite3_bind_text(s.get(), 3, jour.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_int(s.get(), 4, ligne.difficulte);
-  return sqlite3_step(s.get()) == SQLITE_DONE;
+  return sqlite3_step(s.get());
+}
+
+// The file's own check of its pages: a damaged page a read does not reach shows here.
+int verifierPages(sqlite3* db) {
+  Requete s;
+  if (const int rc = preparer(db, kVerification, s); rc != SQLITE_OK) return rc;
+  const int rc = sqlite3_step(s.get());
+  if (rc != SQLITE_ROW) return rc;
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+  return verdict != nullptr && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+// Whether the table takes rows: the same row added twice (a unique index would refuse the
+// second), inside a transaction that is always rolled back. A file that is busy now is not
+// judged: its rows were read, and the next write tells.
+int sonder(sqlite3* db) {
+  if (const int rc = executer(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+    return etatApres(rc) == THighScores::TEtat::endommage ? rc : SQLITE_OK;
+  }
+  const TLigneScore essai{"", 0, platform::date(), 0};
+  int rc = inserer(db, essai);
+  if (rc == SQLITE_DONE) rc = inserer(db, essai);
+  executer(db, "ROLLBACK");
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The message of a failure: the connection's own while it still tells it, else the code's.
+const char* raison(sqlite3* db, int rc) {
+  return db != nullptr && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db)
+                                                           : sqlite3_errstr(rc);
 }
 
 }  // namespace
@@ -100,28 +155,54 @@ void THighScores::charger(const std::string& fichier) {
   lignes_.clear();
   enregistrees_ = 0;
   fichierEcarte_.clear();
-  if (!platform::fileExists(fichier_)) return;
-  if (lireFichier()) {
-    enregistrees_ = lignes_.size();
-    return;
-  }
-  // What could be read stays; it goes into a new file at the next write.
-  ecarterFichier();
+  lu_ = true;
+  struct stat info {};
+  if (stat(fichier_.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return;
+  lu_ = false;
+  relireFichier(true);
 }
 
-// Reads every row in the order added; false when the file is not our table or breaks off.
-bool THighScores::lireFichier() {
-  Base db = ouvrir(fichier_, SQLITE_OPEN_READONLY);
-  if (!db) return false;
-  Requete s = preparer(db.get(), kLecture);
-  if (!s) return false;
-  int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-    TLigneScore ligne;
-    if (!lireLigne(s.get(), ligne)) return false;
-    lignes_.push_back(std::move(ligne));
+// Reads the file's rows ahead of the rows of this run. A file that is not our table is kept
+// aside with the rows read before the fault, which go into a new file at the next write; a
+// file that cannot be reached now is left alone, to be read at the next write.
+bool THighScores::relireFichier(bool sonderEcriture) {
+  std::vector<TLigneScore> lues;
+  const TEtat etat =
+      platform::isRegularFile(fichier_) ? lireFichier(lues, sonderEcriture) : TEtat::endommage;
+  if (etat == TEtat::indisponible) return false;
+  lignes_.insert(lignes_.begin(), lues.begin(), lues.end());
+  lu_ = true;
+  if (etat == TEtat::sain) {
+    enregistrees_ += lues.size();
+    return true;
   }
-  return rc == SQLITE_DONE;
+  enregistrees_ = 0;
+  ecarterFichier();
+  return !fichier_.empty();
+}
+
+// Reads every row in the order added, then checks the pages and, when asked, that the table
+// takes a row.
+THighScores::TEtat THighScores::lireFichier(std::vector<TLigneScore>& lues, bool sonderEcriture) {
+  Base db;
+  int rc = ouvrir(fichier_, SQLITE_OPEN_READWRITE, db);
+  Requete s;
+  if (rc == SQLITE_OK) rc = preparer(db.get(), kLecture, s);
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(s.get());
+    TLigneScore ligne;
+    if (rc == SQLITE_ROW && !lireLigne(s.get(), ligne)) rc = SQLITE_MISMATCH;
+    if (rc == SQLITE_ROW) lues.push_back(std::move(ligne));
+  }
+  s.reset();
+  if (rc == SQLITE_DONE) rc = verifierPages(db.get());
+  if (rc == SQLITE_OK && sonderEcriture) rc = sonder(db.get());
+  const TEtat etat = etatApres(rc);
+  if (etat != TEtat::sain) {
+    std::fprintf(stderr, "tarvik: the high-score file %s cannot be read: %s\n", fichier_.c_str(),
+                 raison(db.get(), rc));
+  }
+  return etat;
 }
 
 void THighScores::ecarterFichier() {
@@ -131,7 +212,7 @@ void THighScores::ecarterFichier() {
   }
   if (std::rename(fichier_.c_str(), cible.c_str()) == 0) {
     fichierEcarte_ = cible;
-    std::fprintf(stderr, "tarvik: the high-score file could not be read; kept as %s\n",
+    std::fprintf(stderr, "tarvik: the high-score file is not a table of scores; kept as %s\n",
                  cible.c_str());
   } else {
     // The damaged file could not be moved: writing is refused so that it is never overwritten.
@@ -142,36 +223,53 @@ void THighScores::ecarterFichier() {
   }
 }
 
-void THighScores::ajouter(TLigneScore ligne) {
+bool THighScores::ajouter(TLigneScore ligne) {
   ligne.nom = couperNom(ligne.nom);
   lignes_.push_back(std::move(ligne));
-  stockerNonEnregistrees();
+  return stockerNonEnregistrees();
 }
 
-void THighScores::enregistrer() {
-  stockerNonEnregistrees();
+bool THighScores::enregistrer() {
+  return stockerNonEnregistrees();
 }
 
-// Stores the rows added since the last successful write, all in one transaction.
+// Stores the rows added since the last successful write, all in one transaction. A file that
+// refuses them as a damaged file does is kept aside, and the rows go into a new one.
 bool THighScores::stockerNonEnregistrees() {
   if (fichier_.empty()) return false;
+  if (!lu_ && !relireFichier(false)) return false;
   if (!platform::createFolders(platform::extractFolder(fichier_))) {
     std::fprintf(stderr, "tarvik: cannot create the folder of %s\n", fichier_.c_str());
     return false;
   }
-  Base db = ouvrir(fichier_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  bool ok = db && executer(db.get(), kSchema) && executer(db.get(), "BEGIN IMMEDIATE");
-  for (std::size_t i = enregistrees_; ok && i < lignes_.size(); ++i)
-    ok = inserer(db.get(), lignes_[i]);
-  ok = ok && executer(db.get(), "COMMIT");
-  if (!ok) {
+  TEtat etat = ecrireNonEnregistrees();
+  if (etat == TEtat::endommage) {
+    enregistrees_ = 0;
+    ecarterFichier();
+    if (fichier_.empty()) return false;
+    etat = ecrireNonEnregistrees();
+  }
+  return etat == TEtat::sain;
+}
+
+THighScores::TEtat THighScores::ecrireNonEnregistrees() {
+  Base db;
+  int rc = ouvrir(fichier_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db);
+  if (rc == SQLITE_OK) rc = executer(db.get(), kSchema);
+  if (rc == SQLITE_OK) rc = executer(db.get(), "BEGIN IMMEDIATE");
+  for (std::size_t i = enregistrees_; rc == SQLITE_OK && i < lignes_.size(); ++i) {
+    rc = inserer(db.get(), lignes_[i]);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc == SQLITE_OK) rc = executer(db.get(), "COMMIT");
+  if (rc != SQLITE_OK) {
     std::fprintf(stderr, "tarvik: cannot write the high scores to %s: %s\n", fichier_.c_str(),
-                 db ? sqlite3_errmsg(db.get()) : "cannot open the file");
+                 raison(db.get(), rc));
     if (db) executer(db.get(), "ROLLBACK");
-    return false;
+    return etatApres(rc);
   }
   enregistrees_ = lignes_.size();
-  return true;
+  return TEtat::sain;
 }
 
 std::vector<TLigneScore> THighScores::meilleurs(std::size_t n) const {

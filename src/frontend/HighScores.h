@@ -3,9 +3,13 @@
 //
 // Every row is committed to the file as soon as it is added, so a crash loses no score; the
 // write at close only adds the rows that could not be stored before, so the file holds each row
-// once. A file that cannot be read is moved aside (".damaged", then ".damaged.1", ...) and never
-// overwritten; the rows read before the fault stay in the table. Values always travel as bound
-// parameters, never inside the SQL text.
+// once. Only a file that is not a table of scores, or whose table refuses rows, is moved aside
+// (".damaged", then ".damaged.1", ...) and never overwritten; the rows read before the fault stay
+// in the table. A file that is locked by another program, or that this account may not write,
+// is left where it is: its rows are read, and this run's rows written, at the next chance. A
+// journal left by a writer killed mid-way is rolled back on opening, as SQLite does for any
+// connection that may write. Values always travel as bound parameters, never inside the SQL
+// text.
 #pragma once
 
 #include <cstddef>
@@ -26,13 +30,19 @@ class THighScores {
  public:
   static constexpr std::size_t kLongueurNom = 32;
 
-  // Opens the table of `fichier`: its rows are read when the file exists. Nothing is created.
+  // What a file is worth: sound, damaged (kept aside), or out of reach for now (left alone).
+  enum class TEtat { sain, endommage, indisponible };
+
+  // Opens the table of `fichier`: its rows are read when the file exists, and the table is
+  // checked to take a row (in a transaction rolled back). Nothing is created.
   void charger(const std::string& fichier);
-  // Appends a row (the name cut to 32 UTF-16 units) and commits it to the file at once. A file
-  // that cannot be written keeps the row in memory; the failure goes to stderr.
-  void ajouter(TLigneScore ligne);
-  // The write at close: stores the rows not yet in the file, creating the saves folder.
-  void enregistrer();
+  // Appends a row (the name cut to 32 UTF-16 units) and commits it to the file at once; false
+  // when it could not be stored: the row stays in memory for the next write, and the failure
+  // goes to stderr.
+  bool ajouter(TLigneScore ligne);
+  // The write at close: stores the rows not yet in the file, creating the saves folder; false
+  // when some could not be stored.
+  bool enregistrer();
 
   const std::vector<TLigneScore>& lignes() const { return lignes_; }
   // The `n` best rows, highest score first; equal scores keep the order they were added in.
@@ -48,12 +58,15 @@ class THighScores {
   static std::string couperNom(const std::string& nom);
 
  private:
-  bool lireFichier();
+  bool relireFichier(bool sonderEcriture);
+  TEtat lireFichier(std::vector<TLigneScore>& lues, bool sonderEcriture);
   void ecarterFichier();
   bool stockerNonEnregistrees();
+  TEtat ecrireNonEnregistrees();
 
   std::string fichier_;
   std::string fichierEcarte_;
   std::vector<TLigneScore> lignes_;
   std::size_t enregistrees_ = 0;  // rows [0, enregistrees_) are in the file
+  bool lu_ = true;                // the file's rows are in the table (or there is no file)
 };

@@ -1,9 +1,14 @@
 // The high-score table through a real file: rows kept between runs once each, a row on disk as
 // soon as it is added, damaged files kept aside, unsafe names stored safely, the hall of fame.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "frontend/HighScores.h"
 #include "frontend/HomeFolder.h"
@@ -166,6 +171,234 @@ TEST_F(HighScores, HallOfFameShowsTheSevenBestWithTiesInOrder) {
   EXPECT_EQ(noms, (std::vector<std::string>{"P1:900", "P8:800", "P6:700", "P3:300", "P4:300",
                                             "P0:50", "P7:20"}));
   EXPECT_EQ(t.meilleurs(20).size(), 10u);
+}
+
+// A child process that opens the file, runs `avant`, says so, then waits for a word from the
+// test to run `apres` and end; the test may also kill it where it waits.
+class AutreProcessus {
+ public:
+  AutreProcessus(const std::string& fichier, const char* avant, const char* apres) {
+    int versParent[2], versEnfant[2];
+    if (pipe(versParent) != 0 || pipe(versEnfant) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      sqlite3* db = nullptr;
+      char mot = 0;
+      const bool ok = sqlite3_open(fichier.c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db, avant, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                      write(versParent[1], "!", 1) == 1 && read(versEnfant[0], &mot, 1) == 1 &&
+                      sqlite3_exec(db, apres, nullptr, nullptr, nullptr) == SQLITE_OK;
+      _exit(ok ? 0 : 1);
+    }
+    lire_ = versParent[0];
+    ecrire_ = versEnfant[1];
+    char mot = 0;
+    pret_ = pid_ > 0 && read(lire_, &mot, 1) == 1;
+  }
+  ~AutreProcessus() {
+    if (pid_ > 0 && !fini_) tuer();
+    close(lire_);
+    close(ecrire_);
+  }
+  bool pret() const { return pret_; }
+  // Runs the rest and ends; true when everything it ran succeeded.
+  bool finir() {
+    fini_ = true;
+    int etat = 0;
+    return write(ecrire_, "!", 1) == 1 && waitpid(pid_, &etat, 0) == pid_ && WIFEXITED(etat) &&
+           WEXITSTATUS(etat) == 0;
+  }
+  void tuer() {
+    fini_ = true;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int lire_ = -1, ecrire_ = -1;
+  bool pret_ = false, fini_ = false;
+};
+
+class HighScoresPartages : public HighScores {
+ protected:
+  void SetUp() override {
+    THighScores t;
+    t.charger(fichier);
+    t.ajouter(ligne("ANNA", 300));
+    t.ajouter(ligne("BOB", 20, 2));
+  }
+  const std::vector<TLigneScore> deux = {ligne("ANNA", 300), ligne("BOB", 20, 2)};
+};
+
+// Another copy of the game holds the file locked beyond the wait at start-up: the file stays
+// where it is, the other copy's row lands in it, and this run's row is written with the file's
+// rows read at the next chance.
+TEST_F(HighScoresPartages, ALockedFileAtStartUpIsLeftAloneAndLosesNoRow) {
+  AutreProcessus autre(fichier, "BEGIN EXCLUSIVE",
+                       "INSERT INTO highscores(nom, score, jour, difficulte) "
+                       "VALUES('HOLDER', 5, '2026-12-16', 0); COMMIT");
+  ASSERT_TRUE(autre.pret());
+  const std::string avant = HomeFolder::read(fichier);
+  THighScores t;
+  t.charger(fichier);
+  EXPECT_EQ(t.fichierEcarte(), "");
+  EXPECT_EQ(HomeFolder::read(fichier), avant);
+  EXPECT_TRUE(t.lignes().empty()) << "nothing could be read yet";
+  ASSERT_TRUE(autre.finir());
+
+  EXPECT_TRUE(t.ajouter(ligne("EVA", 7)));
+  const std::vector<TLigneScore> tout = {ligne("ANNA", 300), ligne("BOB", 20, 2),
+                                         ligne("HOLDER", 5, 0), ligne("EVA", 7)};
+  EXPECT_EQ(t.lignes(), tout);
+  EXPECT_EQ(relire(fichier), tout);
+  EXPECT_FALSE(std::filesystem::exists(fichier + ".damaged"));
+}
+
+// A row added while the file is locked is not lost: it is announced as not stored, stays in the
+// table, and goes to the file with the next write.
+TEST_F(HighScoresPartages, ARowRefusedByALockIsWrittenAtTheNextChance) {
+  THighScores t;
+  t.charger(fichier);
+  {
+    AutreProcessus autre(fichier, "BEGIN EXCLUSIVE", "COMMIT");
+    ASSERT_TRUE(autre.pret());
+    EXPECT_FALSE(t.ajouter(ligne("EVA", 7)));
+    ASSERT_TRUE(autre.finir());
+  }
+  EXPECT_TRUE(t.enregistrer());
+  EXPECT_EQ(relire(fichier),
+            (std::vector<TLigneScore>{ligne("ANNA", 300), ligne("BOB", 20, 2), ligne("EVA", 7)}));
+  EXPECT_EQ(t.fichierEcarte(), "");
+}
+
+// A writer killed between its journal's creation and its deletion: its pages are already in the
+// file (the cache spilled), the journal holds the old ones. Opening rolls the journal back: every
+// row committed before is there, the half-written ones are not, and nothing is kept aside.
+TEST_F(HighScoresPartages, AJournalLeftByAKilledWriterIsRolledBack) {
+  const std::string avant = HomeFolder::read(fichier);
+  AutreProcessus autre(fichier,
+                       "PRAGMA cache_size=10; BEGIN; "
+                       "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                       "WHERE x < 3000) INSERT INTO highscores(nom, score, jour, difficulte) "
+                       "SELECT hex(randomblob(200)), x, '2026-12-16', 1 FROM n",
+                       "COMMIT");
+  ASSERT_TRUE(autre.pret());
+  autre.tuer();
+  ASSERT_TRUE(std::filesystem::exists(fichier + "-journal"));
+  ASSERT_NE(HomeFolder::read(fichier), avant) << "the killed writer changed the file";
+
+  THighScores t;
+  t.charger(fichier);
+  EXPECT_EQ(t.fichierEcarte(), "");
+  EXPECT_EQ(t.lignes(), deux);
+  EXPECT_FALSE(std::filesystem::exists(fichier + "-journal"));
+  EXPECT_TRUE(t.ajouter(ligne("EVA", 7)));
+  EXPECT_EQ(relire(fichier),
+            (std::vector<TLigneScore>{ligne("ANNA", 300), ligne("BOB", 20, 2), ligne("EVA", 7)}));
+}
+
+void executerSql(const std::string& fichier, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(fichier.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+// Overwrites the first page of the file's free list with junk: reads still work, but a row
+// that needs a new page would fail.
+void abimerListeLibre(const std::string& fichier) {
+  executerSql(fichier,
+              "CREATE TABLE remplissage(x); WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x "
+              "+ 1 FROM n WHERE x < 200) INSERT INTO remplissage SELECT randomblob(1000) FROM n; "
+              "DROP TABLE remplissage;");
+  std::string octets = HomeFolder::read(fichier);
+  const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(octets[i]); };
+  const std::size_t taillePage = octet(16) * 256 + octet(17);
+  const std::size_t tronc = (octet(32) << 24) | (octet(33) << 16) | (octet(34) << 8) | octet(35);
+  ASSERT_GT(tronc, 1u);
+  for (std::size_t i = 0; i < taillePage; ++i) octets[(tronc - 1) * taillePage + i] = '\xA5';
+  HomeFolder::write(fichier, octets);
+}
+
+// Files that read as a table of scores but refuse the next row: each is found at start-up,
+// kept aside whole with its rows kept in the table, and this run's rows go into a new file.
+TEST_F(HighScoresPartages, AFileThatRefusesRowsIsKeptAside) {
+  const std::string colonnes =
+      "id INTEGER PRIMARY KEY, nom TEXT NOT NULL, score INTEGER NOT NULL, jour TEXT NOT NULL, "
+      "difficulte INTEGER NOT NULL";
+  const std::string lignesSql =
+      "INSERT INTO highscores(nom, score, jour, difficulte) VALUES('ANNA', 300, '2026-12-16', 1),"
+      "('BOB', 20, '2026-12-16', 2);";
+  struct Cas {
+    const char* quoi;
+    std::function<void(const std::string&)> preparer;
+  };
+  const Cas cas[] = {
+      {"an extra NOT NULL column",
+       [&](const std::string& f) {
+         std::filesystem::remove(f);
+         executerSql(f, "CREATE TABLE highscores(" + colonnes + ", os TEXT NOT NULL);" +
+                            "INSERT INTO highscores VALUES(1, 'ANNA', 300, '2026-12-16', 1, 'x'),"
+                            "(2, 'BOB', 20, '2026-12-16', 2, 'x');");
+       }},
+      {"a CHECK no new row meets",
+       [&](const std::string& f) {
+         std::filesystem::remove(f);
+         executerSql(f,
+                     "CREATE TABLE highscores(" + colonnes + ", CHECK(score >= 20));" + lignesSql);
+       }},
+      {"a unique index on the name",
+       [](const std::string& f) { executerSql(f, "CREATE UNIQUE INDEX u ON highscores(nom)"); }},
+      {"a trigger refusing rows",
+       [](const std::string& f) {
+         executerSql(f,
+                     "CREATE TRIGGER t BEFORE INSERT ON highscores BEGIN SELECT RAISE(ABORT, "
+                     "'no'); END");
+       }},
+      {"a view in the table's place",
+       [&](const std::string& f) {
+         std::filesystem::remove(f);
+         executerSql(f, "CREATE TABLE h(" + colonnes +
+                            "); CREATE VIEW highscores AS SELECT * FROM h;" +
+                            "INSERT INTO h(nom, score, jour, difficulte) VALUES('ANNA', 300, "
+                            "'2026-12-16', 1), ('BOB', 20, '2026-12-16', 2);");
+       }},
+      {"a damaged page of the free list", abimerListeLibre},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    std::filesystem::remove_all(home.tarvik("saves"));
+    SetUp();
+    c.preparer(fichier);
+    const std::string original = HomeFolder::read(fichier);
+
+    THighScores t;
+    t.charger(fichier);
+    EXPECT_EQ(t.fichierEcarte(), fichier + ".damaged");
+    EXPECT_EQ(HomeFolder::read(fichier + ".damaged"), original);
+    EXPECT_EQ(t.lignes(), deux);
+    EXPECT_TRUE(t.ajouter(ligne("EVA", 7)));
+    EXPECT_EQ(relire(fichier),
+              (std::vector<TLigneScore>{ligne("ANNA", 300), ligne("BOB", 20, 2), ligne("EVA", 7)}));
+  }
+}
+
+// A FIFO or a link to a device where the file should be: never opened (a FIFO would block the
+// start-up), kept aside like any file that is not a table of scores.
+TEST_F(HighScores, SpecialFilesAreKeptAsideUnopened) {
+  std::filesystem::create_directories(home.tarvik("saves"));
+  ASSERT_EQ(mkfifo(fichier.c_str(), 0600), 0);
+  THighScores t;
+  t.charger(fichier);
+  EXPECT_EQ(t.fichierEcarte(), fichier + ".damaged");
+  EXPECT_TRUE(std::filesystem::is_fifo(fichier + ".damaged"));
+  ASSERT_EQ(symlink("/dev/zero", fichier.c_str()), 0);
+  t.charger(fichier);
+  EXPECT_EQ(t.fichierEcarte(), fichier + ".damaged.1");
+  EXPECT_TRUE(std::filesystem::is_symlink(fichier + ".damaged.1"));
+  EXPECT_TRUE(t.ajouter(ligne("EVA", 7)));
+  EXPECT_EQ(relire(fichier), std::vector<TLigneScore>{ligne("EVA", 7)});
 }
 
 TEST(HighScoreTexts, LineTexts) {

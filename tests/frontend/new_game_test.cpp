@@ -300,6 +300,21 @@ TEST_F(NewGame, UnwritableSaveShowsAMessageReachesTheMapAndKeepsTheOldFile) {
   EXPECT_NE(HomeFolder::read(home.tarvik("saves/ZOE.save")), ancien) << "a good save replaces";
 }
 
+// A game over whose score the file does not take tells the player, as a save does; the row
+// stays for the hall of fame and reaches the file at the next write that can.
+TEST_F(NewGame, AScoreThatCannotBeStoredIsAnnounced) {
+  HomeFolder::write(home.tarvik("saves"), "in the way");
+  f->playerName = "ZOE";
+  f->nbPoints = 120;
+  f->enregistrerHighScore();
+  EXPECT_EQ(host.messages(), std::vector<std::string>{"The score could not be saved."});
+  EXPECT_EQ(f->memHighScore.meilleurs(7).size(), 1u);
+  std::filesystem::remove(home.tarvik("saves"));
+  EXPECT_TRUE(f->memHighScore.enregistrer());
+  f->enregistrerHighScore();
+  EXPECT_EQ(host.messages().size(), 1u);
+}
+
 TEST_F(NewGame, NoPlayerNoSave) {
   f->playerName.clear();
   f->sauvegarderPartie("", false);
