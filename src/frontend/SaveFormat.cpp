@@ -1,6 +1,7 @@
 #include "frontend/SaveFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +23,21 @@ constexpr std::size_t kLigneNom = 0, kLigneDate = 1, kLigneOS = 2, kLigneDifficu
                       kLigneConsoles = 30, kLigneEnergieMax = 43, kLigneEndurance = 44,
                       kLignePoints = 45, kLigneDelais = 46;
 constexpr int kDelaisParDefaut = 1000;
+
+// The range the game can use for each number a save carries. The upper bounds lie beyond what
+// any play reaches (the store's potions stop at 175 energy, the best sword strikes 4) and far
+// enough below an int's end that the next life, diamond or kill never overflows.
+template <typename T>
+struct TPlage {
+  T min, max;
+};
+constexpr TPlage<int> kPlageVies{1, 999};  // a save is written between worlds, never at 0 lives
+constexpr TPlage<int> kPlageDiamants{0, 999'999};
+constexpr TPlage<int> kPlagePoints{0, 999'999'999};
+constexpr TPlage<int> kPlagePuissance{0, 4};
+constexpr TPlage<int> kPlageDelais{1, 3'600'000};  // ms an enemy stays frozen
+constexpr TPlage<double> kPlageEnergieMax{1, 200};
+constexpr TPlage<double> kPlageEndurance{0, 1};  // the running cost; stamina potions lower it
 
 // The worlds in the order of their pairs of lines, and what each one's console opens.
 struct TMondeSauve {
@@ -101,10 +117,15 @@ int entier(const std::string& texte) {
   return n;
 }
 
-float decimal(const std::string& texte) {
+int entier(const std::string& texte, TPlage<int> plage) {
+  return std::clamp(entier(texte), plage.min, plage.max);
+}
+
+// Brought into range before it is narrowed to a float, which then never overflows.
+float decimal(const std::string& texte, TPlage<double> plage) {
   double x = 0;
   if (!platform::tryStrToFloat(texte, x)) throw TSauvegardeEndommagee(kMessageEndommage);
-  return static_cast<float>(x);
+  return static_cast<float>(std::clamp(x, plage.min, plage.max));
 }
 
 int epee(const TProgression& p) {
@@ -134,11 +155,12 @@ void ecrireMonde(std::vector<std::string>& l, std::size_t k, const TVisite& visi
 
 // The lines an older file carries beyond line 42, each only when the file has it.
 void lireLignesRecentes(const std::vector<std::string>& l, TProgression& p) {
-  if (l.size() > kLigneEnergieMax) p.maxEnergie = decimal(l[kLigneEnergieMax]);
-  if (l.size() > kLigneEndurance) p.endurance = decimal(l[kLigneEndurance]);
-  if (l.size() > kLignePoints) p.nbPoints = entier(l[kLignePoints]);
+  if (l.size() > kLigneEnergieMax) p.maxEnergie = decimal(l[kLigneEnergieMax], kPlageEnergieMax);
+  if (l.size() > kLigneEndurance) p.endurance = decimal(l[kLigneEndurance], kPlageEndurance);
+  if (l.size() > kLignePoints) p.nbPoints = entier(l[kLignePoints], kPlagePoints);
   if (l.size() > kLigneDelais) {
-    p.tEnnemiToucheDelais = platform::strToIntDef(l[kLigneDelais], kDelaisParDefaut);
+    p.tEnnemiToucheDelais = std::clamp(platform::strToIntDef(l[kLigneDelais], kDelaisParDefaut),
+                                       kPlageDelais.min, kPlageDelais.max);
   }
 }
 
@@ -315,7 +337,8 @@ std::vector<std::string> ecrireLignes(std::vector<std::string> l, const TProgres
   l[kLigneDate] = "date=" + date;
   l[kLigneOS] = "OS=" + os;
   l[kLigneDifficulte] = "difficulty=" + platform::intToStr(static_cast<int>(p.difficulte));
-  l[kLigneEnergie] = "nbMaxEnergy=" + platform::floatToStr(p.maxEnergie);
+  // Line 4 is read as a whole number: a fraction of the maximum energy lives on line 43 only.
+  l[kLigneEnergie] = "nbMaxEnergy=" + platform::intToStr(std::lround(p.maxEnergie));
   l[kLigneEpee] = "sword=" + platform::intToStr(epee(p));
   l[kLigneBottes] = "boot=" + drapeau(p.aSuperBottes);
   l[kLigneVies] = "nbVie=" + platform::intToStr(p.nbVie);
@@ -352,10 +375,11 @@ TProgression lireLignes(const std::vector<std::string>& l, const TProgression& a
   }
   lireEpee(entier(valeur(l[kLigneEpee])), p);
   p.aSuperBottes = valeur(l[kLigneBottes]) == "1";
-  p.nbVie = entier(valeur(l[kLigneVies]));
-  p.nbBonus = entier(valeur(l[kLigneDiamants]));
-  p.puissanceEpee = entier(valeur(l[kLignePuissance]));
-  p.maxEnergie = static_cast<float>(entier(valeur(l[kLigneEnergie])));
+  p.nbVie = entier(valeur(l[kLigneVies]), kPlageVies);
+  p.nbBonus = entier(valeur(l[kLigneDiamants]), kPlageDiamants);
+  p.puissanceEpee = entier(valeur(l[kLignePuissance]), kPlagePuissance);
+  p.maxEnergie = static_cast<float>(std::clamp<double>(entier(valeur(l[kLigneEnergie])),
+                                                       kPlageEnergieMax.min, kPlageEnergieMax.max));
   for (std::size_t i = 0; i < std::size(kConsoles); ++i) {
     p.*kConsoles[i].champ = valeur(l[kLigneConsoles + i]) == "1";
   }

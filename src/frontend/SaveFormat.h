@@ -112,7 +112,10 @@ std::vector<std::string> ecrireLignes(std::vector<std::string> base, const TProg
                                       const std::string& os);
 // The progression a file's lines give, starting from `actuelle` for what the file leaves alone
 // (an unknown difficulty, the lines an older file lacks). The demo edition keeps Cave, Desert,
-// Mountains and Castle closed. Throws TSauvegardeEndommagee, changing nothing.
+// Mountains and Castle closed. Every number is brought into the range the game can use (at
+// least one life, a maximum energy of 1 to 200, an endurance of 0 to 1, ...), so whatever this
+// accepts, ecrireLignes writes in a form it accepts again, giving the same progression. Throws
+// TSauvegardeEndommagee, changing nothing.
 TProgression lireLignes(const std::vector<std::string>& lignes, const TProgression& actuelle,
                         bool demo);
 // The text the file holds: the lines joined, each ended by a line feed, scrambled, then a line

@@ -35,7 +35,7 @@ void TfMain::afficherEnergie(float energie) {
 // End of the game, falls and deaths.
 
 bool TfMain::estFinDeJeu() {
-  if (nbVie == 0) {
+  if (nbVie <= 0) {
     tempsEcoule += platform::now() - heureDebut;
     return true;
   }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "frontend/SaveFormat.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Locale.h"
+#include "platform/core/Rtl.h"
 
 namespace {
 
@@ -282,13 +286,113 @@ TEST_F(SaveFormat, LenientValuesAndTheFallbacksTheFormatDefines) {
       {8, "jungle", [](auto& p) { return !p.accesJungle; }},
       {5, "sword=9", [](auto& p) { return !p.aEpee && !p.aEpee2 && !p.aEpee3; }},
       {0, "name=A=B", [](auto& p) { return p.playerName == "A=B"; }},
-      {7, "nbVie=-1=x", [](auto& p) { return p.nbVie == -1; }},
+      {7, "nbVie=3=x", [](auto& p) { return p.nbVie == 3; }},
   };
   for (const Cas& c : cas) {
     auto lignes = lignesDe(progressionComplete());
     lignes[c.ligne] = c.texte;
     EXPECT_TRUE(c.verifie(sauvegarde::lireLignes(lignes, actuelle, false))) << c.texte;
   }
+}
+
+// Hand-made numbers: each is brought into the range the game can use, and the save written from
+// it loads again giving the same progression.
+TEST_F(SaveFormat, HostileNumbersAreBroughtIntoRangeAndWrittenBackReadable) {
+  struct Cas {
+    std::size_t ligne;
+    const char* texte;
+    std::function<bool(const TProgression&)> verifie;
+  };
+  const Cas cas[] = {
+      {7, "nbVie=-1", [](auto& p) { return p.nbVie == 1; }},
+      {7, "nbVie=0", [](auto& p) { return p.nbVie == 1; }},
+      {7, "nbVie=2147483647", [](auto& p) { return p.nbVie == 999; }},
+      {29, "nbBonus=-5", [](auto& p) { return p.nbBonus == 0; }},
+      {29, "nbBonus=2147483647", [](auto& p) { return p.nbBonus == 999'999; }},
+      {45, "2147483647", [](auto& p) { return p.nbPoints == 999'999'999; }},
+      {45, "-3", [](auto& p) { return p.nbPoints == 0; }},
+      {28, "puissanceEpee=-7", [](auto& p) { return p.puissanceEpee == 0; }},
+      {28, "puissanceEpee=1000", [](auto& p) { return p.puissanceEpee == 4; }},
+      {43, "75.5", [](auto& p) { return p.maxEnergie == 75.5f; }},
+      {43, "2147483647", [](auto& p) { return p.maxEnergie == 200; }},
+      {43, "1e39", [](auto& p) { return p.maxEnergie == 200; }},
+      {43, "-1", [](auto& p) { return p.maxEnergie == 1; }},
+      {44, "-0.5", [](auto& p) { return p.endurance == 0; }},
+      {44, "7", [](auto& p) { return p.endurance == 1; }},
+      {44, "1e39", [](auto& p) { return p.endurance == 1; }},
+      {46, "-100", [](auto& p) { return p.tEnnemiToucheDelais == 1; }},
+      {46, "0", [](auto& p) { return p.tEnnemiToucheDelais == 1; }},
+      {46, "2147483647", [](auto& p) { return p.tEnnemiToucheDelais == 3'600'000; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    auto lignes = lignesDe(progressionComplete());
+    lignes[c.ligne] = c.texte;
+    const TProgression lu = sauvegarde::lireLignes(lignes, TProgression{}, false);
+    EXPECT_TRUE(c.verifie(lu));
+    EXPECT_EQ(sauvegarde::lireLignes(lignesDe(lu), TProgression{}, false), lu);
+  }
+  // An older file takes its maximum energy from line 4, in the same range.
+  auto ancien = lignesDe(progressionComplete());
+  ancien.resize(sauvegarde::kNombreLignesAncien);
+  ancien[4] = "nbMaxEnergy=0";
+  EXPECT_EQ(sauvegarde::lireLignes(ancien, TProgression{}, false).maxEnergie, 1);
+  ancien[4] = "nbMaxEnergy=2147483647";
+  EXPECT_EQ(sauvegarde::lireLignes(ancien, TProgression{}, false).maxEnergie, 200);
+}
+
+// Any file the reader accepts: lines of generated numbers, in every form the reader takes
+// (signs, exponents, commas, blanks, values far out of range), older 43-line files included.
+// The save written from what it gave is accepted again and gives the same progression.
+TEST_F(SaveFormat, WhateverTheReaderAcceptsTheWriterWritesReadably) {
+  std::mt19937 hasard(20261217);
+  const auto tirage = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(hasard); };
+  const auto entier = [&] {
+    static const char* const bornes[] = {"0", "-1", "2147483647", "-2147483648", "+5", " 12"};
+    if (tirage(4) == 0) return std::string(bornes[tirage(6)]);
+    return std::to_string(std::uniform_int_distribution<int>(INT32_MIN, INT32_MAX)(hasard) >>
+                          tirage(31));
+  };
+  const auto decimal = [&] {
+    const double mantisse = std::uniform_real_distribution<double>(-2, 2)(hasard);
+    char texte[64];
+    std::snprintf(texte, sizeof texte, tirage(2) == 0 ? "%.*g" : "%.*E", 1 + tirage(17),
+                  std::ldexp(mantisse, tirage(300) - 150));
+    std::string t = texte;
+    if (tirage(3) == 0) std::replace(t.begin(), t.end(), '.', ',');
+    return tirage(5) == 0 ? entier() : t;
+  };
+  int acceptes = 0;
+  for (int i = 0; i < 3000; ++i) {
+    auto lignes = lignesDe(progressionComplete());
+    lignes[4] = "nbMaxEnergy=" + entier();
+    lignes[5] = "sword=" + entier();
+    lignes[7] = "nbVie=" + entier();
+    lignes[28] = "puissanceEpee=" + entier();
+    lignes[29] = "nbBonus=" + entier();
+    lignes[3] = "difficulty=" + entier();
+    lignes[43] = decimal();
+    lignes[44] = decimal();
+    lignes[45] = entier();
+    lignes[46] = tirage(4) == 0 ? decimal() : entier();
+    if (tirage(4) == 0) lignes.resize(sauvegarde::kNombreLignesAncien + tirage(4));
+    TProgression lu;
+    try {
+      lu = sauvegarde::lireLignes(lignes, progressionComplete(), false);
+    } catch (const TSauvegardeEndommagee&) {
+      continue;
+    }
+    ++acceptes;
+    SCOPED_TRACE(platform::join(lignes, " | "));
+    const auto reecrites = lignesDe(lu);
+    TProgression relu;
+    ASSERT_NO_THROW(relu = sauvegarde::lireLignes(reecrites, TProgression{}, false));
+    EXPECT_EQ(relu, lu);
+    ASSERT_GE(lu.nbVie, 1);
+    ASSERT_TRUE(lu.maxEnergie >= 1 && lu.maxEnergie <= 200 && lu.endurance >= 0 &&
+                lu.endurance <= 1);
+  }
+  EXPECT_GT(acceptes, 1000) << "the generator must reach the reader's accepted inputs";
 }
 
 TEST_F(SaveFormat, DamagedLinesMakeTheWholeReadFail) {

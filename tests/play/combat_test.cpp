@@ -8,12 +8,17 @@ using platform::Image;
 
 using CombatTest = SceneJeuTest;
 
+// Fewer than no lives (from an old file, say) end the game too, never a game without end.
 TEST_F(CombatTest, NoLifeLeftEndsTheGameAndNothingElseIsTested) {
   TfMain& f = *fenetre;
-  f.nbVie = 0;
-  f.afficherEnergie(0);
-  EXPECT_TRUE(f.estFinDeJeu());
-  EXPECT_FALSE(f.estMort);
+  for (const int vies : {0, -1, -60}) {
+    SCOPED_TRACE(vies);
+    f.nbVie = vies;
+    f.afficherEnergie(0);
+    EXPECT_TRUE(f.estFinDeJeu());
+    EXPECT_FALSE(f.estMort);
+    EXPECT_EQ(f.nbVie, vies);
+  }
 }
 
 TEST_F(CombatTest, EnergyExactlyZeroStartsTheDeathAndClearsOneLife) {
