@@ -1,5 +1,7 @@
 #include "frontend/Configuration.h"
 
+#include <algorithm>
+
 #include "frontend/GameFolders.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
@@ -28,9 +30,18 @@ constexpr std::size_t kLignesAnciennes = 15;  // the oldest form stops before th
 constexpr std::size_t kLigneResolution = 15;
 constexpr std::size_t kLigneFPS = 16;
 
+// The longest line read: ten times the longest the game writes. A longer line is damaged.
+constexpr std::size_t kLongueurLigneMax = 256;
+// The numbers the options offer: lives, the front plane's opacity, and the smallest screen mode.
+constexpr int kViesMin = 1, kViesMax = 5;
+constexpr double kOpaciteMin = 0, kOpaciteMax = 1;
+constexpr int kLargeurMin = 800, kHauteurMin = 600;
+
 // The value of a line: the text between its first "=" and the next "=" or the end; a line
-// without "=" has an empty value.
+// without "=" has an empty value, and so has a damaged line too long to be one of ours, so
+// that each option falls back as for a value that does not convert.
 std::string valeur(const std::string& ligne) {
+  if (ligne.size() > kLongueurLigneMax) return {};
   const auto egal = ligne.find('=');
   if (egal == std::string::npos) return {};
   const auto fin = ligne.find('=', egal + 1);
@@ -66,7 +77,19 @@ void lireDifficulte(const std::string& texte, TOptionsConfig& options) {
   if (n >= 0 && n <= 2) options.difficulte = static_cast<TDifficulte>(n);
 }
 
+// A screen mode "<width>x<height>" smaller than the smallest the options offer.
+bool resolutionTropPetite(const std::string& texte) {
+  const auto x = texte.find('x');
+  int largeur = 0, hauteur = 0;
+  return x != std::string::npos && platform::tryStrToInt(texte.substr(0, x), largeur) &&
+         platform::tryStrToInt(texte.substr(x + 1), hauteur) &&
+         (largeur < kLargeurMin || hauteur < kHauteurMin);
+}
+
+// "on" or "off" is the older form of the option; a mode too small for the game is a damaged
+// line, which leaves the option as it was.
 void lireResolution(const std::string& texte, TOptionsConfig& options) {
+  if (resolutionTropPetite(texte)) return;
   const bool onOff = platform::sameText(texte, "on") || platform::sameText(texte, "off");
   options.libelleResolution = onOff ? "1280x720" : texte;
 }
@@ -140,8 +163,11 @@ void lireLignes(const std::vector<std::string>& lignes, TOptionsConfig& o) {
     return n < lignes.size() ? &lignes[n] : nullptr;
   };
   if (auto* l = ligne(0)) lireDifficulte(valeur(*l), o);
-  if (auto* l = ligne(1)) o.nbVie = platform::strToIntDef(valeur(*l), 3);
-  if (auto* l = ligne(2)) o.opacity = static_cast<float>(platform::strToFloatDef(valeur(*l), 0.4));
+  if (auto* l = ligne(1))
+    o.nbVie = std::clamp(platform::strToIntDef(valeur(*l), 3), kViesMin, kViesMax);
+  if (auto* l = ligne(2))
+    o.opacity = static_cast<float>(
+        std::clamp(platform::strToFloatDef(valeur(*l), 0.4), kOpaciteMin, kOpaciteMax));
   for (std::size_t t = 0; t < 6; ++t) {
     if (auto* l = ligne(3 + t))
       o.touches[t] = selectionPourCode(platform::strToIntDef(valeur(*l), 0));

@@ -4,6 +4,8 @@
 // and the selections of its option controls into a TOptionsConfig, and back. Lines are taken by
 // position and keys are never compared; every value that does not convert falls back on its own
 // line, and a missing line leaves its option as it was, so a damaged file never stops the menu.
+// Numbers are brought into the range the options offer (lives 1 to 5, opacity 0 to 1); a line
+// too long to be one of ours, or a screen mode smaller than the smallest offered, is damaged.
 #pragma once
 
 #include <array>

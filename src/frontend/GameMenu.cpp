@@ -9,6 +9,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rtl.h"
+#include "platform/scene/MessageBox.h"
 #include "platform/scene/UiLoader.h"
 #include "play/Sounds.h"
 
@@ -21,6 +22,7 @@ constexpr float kVolumeClic = 0.9f;
 constexpr float kHauteurOptions = 380;
 constexpr float kDepartJoueur = -96;
 constexpr float kEcartJoueurMenu = 10;
+constexpr const char* kOptionsIllisibles = "The options could not be read.";
 
 bool estOn(const platform::Label* libelle) {
   return platform::containsText(platform::upperCase(libelle->text()), "ON");
@@ -133,7 +135,7 @@ TGameMenu::TGameMenu(Object* owner) : platform::Frame(owner) {
 // Set-up and the title chain
 
 void TGameMenu::initialiser() {
-  opacity = 1.0f;
+  opacity = nbOpacity->value();  // the value the options show is the one in force
   showFPS = false;
   difficulte = TDifficulte::normal;
   chargerBitmap(aniPlayerCourtVersDroite->animationBitmap, "walk.png", true);
@@ -363,9 +365,14 @@ void TGameMenu::afficherInfos(platform::ListBoxItem* item) {
 // ---------------------------------------------------------------------------------------------
 // The configuration file
 
+// A file that cannot be read is told, and the options stay as they are.
 void TGameMenu::LoadConfig() {
   TOptionsConfig options = lireOptions();
-  config::charger(options);
+  try {
+    config::charger(options);
+  } catch (const platform::Exception&) {
+    platform::showMessage(kOptionsIllisibles);
+  }
   appliquerOptions(options);
 }
 
@@ -399,6 +406,7 @@ void TGameMenu::appliquerOptions(const TOptionsConfig& o) {
   difficulte = o.difficulte;
   nbVie = o.nbVie;
   opacity = o.opacity;
+  nbOpacity->setValue(o.opacity);
   btnJump = o.btnJump;
   btnAction = o.btnAction;
   btnPause = o.btnPause;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "frontend/HomeFolder.h"
 #include "platform/core/Errors.h"
@@ -118,8 +120,8 @@ TEST(Configuration, DamagedFilesFallBackLineByLine) {
        [](const TOptionsConfig& o) { EXPECT_EQ(o.difficulte, TDifficulte::difficile); }},
       {"line without =", fichierAvec(1, "life"),
        [](const TOptionsConfig& o) { EXPECT_EQ(o.nbVie, 3); }},
-      {"life 9 taken as read", fichierAvec(1, "life=9"),
-       [](const TOptionsConfig& o) { EXPECT_EQ(o.nbVie, 9); }},
+      {"life 9 brought to the most the options offer", fichierAvec(1, "life=9"),
+       [](const TOptionsConfig& o) { EXPECT_EQ(o.nbVie, 5); }},
       {"opacity not a number", fichierAvec(2, "opacity=thick"),
        [](const TOptionsConfig& o) { EXPECT_FLOAT_EQ(o.opacity, 0.4f); }},
       {"opacity with a comma", fichierAvec(2, "opacity=0,800000011920929"),
@@ -166,6 +168,66 @@ TEST(Configuration, DamagedFilesFallBackLineByLine) {
     o.libelleFPS = "ON";
     config::lireLignes(c.lignes, o);
     c.verifier(o);
+  }
+}
+
+// Hand-made lines: numbers out of the range the options offer are brought into it, a screen
+// mode smaller than the smallest offered and a line too long to be ours are damaged lines.
+// Each result is written back as a file that reads the same.
+TEST(Configuration, HostileLinesGiveUsableOptions) {
+  const std::string unMega(1 << 20, '9');
+  struct Cas {
+    std::size_t ligne;
+    std::string texte;
+    std::function<void(const TOptionsConfig&)> verifier;
+  };
+  const Cas cas[] = {
+      {1, "life=-1", [](auto& o) { EXPECT_EQ(o.nbVie, 1); }},
+      {1, "life=0", [](auto& o) { EXPECT_EQ(o.nbVie, 1); }},
+      {1, "life=2147483647", [](auto& o) { EXPECT_EQ(o.nbVie, 5); }},
+      {1, "life=" + unMega, [](auto& o) { EXPECT_EQ(o.nbVie, 3); }},
+      {2, "opacity=1e308", [](auto& o) { EXPECT_EQ(o.opacity, 1.0f); }},
+      {2, "opacity=-3", [](auto& o) { EXPECT_EQ(o.opacity, 0.0f); }},
+      {2, "opacity=0." + unMega, [](auto& o) { EXPECT_FLOAT_EQ(o.opacity, 0.4f); }},
+      {10, "btnJump=" + unMega, [](auto& o) { EXPECT_EQ(o.btnJump, ""); }},
+      {15, "fullscreen=1x1", [](auto& o) { EXPECT_EQ(o.libelleResolution, "800x600"); }},
+      {15, "fullscreen=-5x-5", [](auto& o) { EXPECT_EQ(o.libelleResolution, "800x600"); }},
+      {15, "fullscreen=1024x599", [](auto& o) { EXPECT_EQ(o.libelleResolution, "800x600"); }},
+      {15, "fullscreen=1366x768", [](auto& o) { EXPECT_EQ(o.libelleResolution, "1366x768"); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte.substr(0, 30));
+    TOptionsConfig o;
+    o.libelleResolution = "800x600";
+    config::lireLignes(fichierAvec(c.ligne, c.texte), o);
+    c.verifier(o);
+    TOptionsConfig relu;
+    config::lireLignes(config::ecrireLignes(o), relu);
+    EXPECT_EQ(relu, o);
+  }
+}
+
+// Files that are not regular files, or far larger than any config.dat, are never waited for
+// nor read whole: reading fails (the menu says so) and the options stay as they were.
+TEST(Configuration, SpecialFilesAreRefusedUnread) {
+  HomeFolder home;
+  const std::string fichier = home.tarvik("config/config.dat");
+  std::filesystem::create_directories(home.tarvik("config"));
+  const std::function<void()> preparer[] = {
+      [&] { ASSERT_EQ(mkfifo(fichier.c_str(), 0600), 0); },
+      [&] { ASSERT_EQ(symlink("/dev/zero", fichier.c_str()), 0); },
+      [&] {
+        HomeFolder::write(fichier, "");
+        std::filesystem::resize_file(fichier, 64 << 20);
+      },
+  };
+  for (const auto& p : preparer) {
+    std::filesystem::remove(fichier);
+    p();
+    TOptionsConfig o;
+    o.nbVie = 5;
+    EXPECT_THROW(config::charger(o), platform::Exception);
+    EXPECT_EQ(o.nbVie, 5);
   }
 }
 

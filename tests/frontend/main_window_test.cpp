@@ -2,7 +2,11 @@
 // intro handing over to the menu, the screen mode, the option rows, the Quit button, the hall
 // of fame and the table written at close.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Main.h"
@@ -226,6 +230,44 @@ TEST_F(FrontEnd, OptionsThatCannotBeSavedShowAMessageAndStillApply) {
             "The options could not be saved; they apply until the game is closed.");
   EXPECT_FALSE(f->frmGameMenu->musics);
   EXPECT_EQ(HomeFolder::read(home.tarvik("config")), "a file");
+}
+
+// A config.dat that exists but cannot be opened (a socket: even root cannot open one): the
+// message shows, then the menu comes up with the set-up options, and again at the play panel.
+TEST_F(FrontEnd, AnUnreadableOptionsFileIsToldAndTheMenuComesWithTheDefaults) {
+  const std::string fichier = home.tarvik("config/config.dat");
+  std::filesystem::create_directories(home.tarvik("config"));
+  const int prise = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  ASSERT_LT(fichier.size(), sizeof adresse.sun_path);
+  std::copy(fichier.begin(), fichier.end(), adresse.sun_path);
+  ASSERT_EQ(bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  allerAuMenu();
+  EXPECT_EQ(f->activeStage, TfMain::TStage::menu);
+  EXPECT_TRUE(f->frmGameMenu->visible());
+  EXPECT_EQ(host.messages(), std::vector<std::string>{"The options could not be read."});
+  EXPECT_EQ(f->frmGameMenu->nbVie, 3);
+  EXPECT_EQ(f->frmGameMenu->lblFullscreenValeur->text(), "1920X1080");
+  f->frmGameMenubtnPlayClick(nullptr);
+  EXPECT_EQ(host.messages().size(), 2u);
+  EXPECT_TRUE(f->frmGameMenu->layPlay->visible());
+  close(prise);
+}
+
+// The front plane's opacity: the value the options show is the value written and played, on a
+// first start (no file) and with a file.
+TEST_F(FrontEnd, TheOpacityShownIsTheOpacityUsed) {
+  allerAuMenu();
+  TGameMenu& m = *f->frmGameMenu;
+  EXPECT_FLOAT_EQ(m.opacity, m.nbOpacity->value());
+  f->frmGameMenubtnOkOptionsClick(nullptr);
+  EXPECT_NE(HomeFolder::read(home.tarvik("config/config.dat")).find("opacity=0.4"),
+            std::string::npos);
+  HomeFolder::write(home.tarvik("config/config.dat"), "difficulty=1\nlife=3\nopacity=0.7\n");
+  f->frmGameMenubtnPlayClick(nullptr);
+  EXPECT_FLOAT_EQ(m.nbOpacity->value(), 0.7f);
+  EXPECT_FLOAT_EQ(m.opacity, 0.7f);
 }
 
 TEST_F(FrontEnd, PauseIconsToggleAndComeBack) {
