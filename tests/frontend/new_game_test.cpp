@@ -2,6 +2,8 @@
 // confirmation, the hidden-mode names, a new game starting clean, the load panel's list and
 // information, the load, and the save written on the return to the map even when it cannot be.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -270,6 +272,32 @@ TEST_F(NewGame, DamagedSaveAmongGoodOnesShowsNothingAndLoadsNothing) {
   f->nbBonus = 1;
   f->frmGameMenubtnChargerClick(nullptr);
   EXPECT_EQ(f->activeStage, Stage::map);
+  EXPECT_EQ(f->nbBonus, 7);
+}
+
+// Saves that are no files to read: a FIFO (the panel reads the first save when it opens), a link
+// to /dev/zero, a file far beyond any save. Each is listed, shows nothing, loads as a damaged
+// file, and a save under its name replaces it with a real one.
+TEST_F(NewGame, SpecialSaveFilesAreRefusedLikeDamagedOnes) {
+  std::filesystem::create_directories(home.tarvik("saves"));
+  ASSERT_EQ(mkfifo(home.tarvik("saves/AFIFO.save").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", home.tarvik("saves/BZERO.save").c_str()), 0);
+  HomeFolder::write(home.tarvik("saves/CBIG.save"), "");
+  std::filesystem::resize_file(home.tarvik("saves/CBIG.save"), 64 << 20);
+  f->nbBonus = 1;
+  ouvrirChargement();
+  ASSERT_EQ(noms(), (std::vector<std::string>{"AFIFO", "BZERO", "CBIG"}));
+  for (const int i : {0, 1, 2}) {
+    menu->lbSaveStates->item(i)->click();
+    EXPECT_EQ(menu->lblInfo->text(), "");
+    f->frmGameMenubtnChargerClick(nullptr);
+    EXPECT_EQ(f->activeStage, Stage::menu);
+  }
+  EXPECT_EQ(host.messages(), (std::vector<std::string>(3, "This save file is damaged.")));
+  sauverPartie("AFIFO", [](TfMain& m) { m.nbBonus = 7; });
+  EXPECT_TRUE(std::filesystem::is_regular_file(home.tarvik("saves/AFIFO.save")));
+  menu->lbSaveStates->item(0)->click();
+  f->frmGameMenubtnChargerClick(nullptr);
   EXPECT_EQ(f->nbBonus, 7);
 }
 
