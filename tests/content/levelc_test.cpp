@@ -400,6 +400,16 @@ TEST_F(LevelcChecker, FindsWhatWouldStopTheLevel) {
       {"an unknown weather", [](json& l) { l["meteo"] = "sunny"; }, "not a known weather"},
       {"a level smaller than the screen", [](json& l) { l["niveau"]["decorImage"] = "sign.png"; },
        "smaller than 768 x 432"},
+      {"a width the game does not read", [](json& l) { l["width"] = 5000; },
+       "\"width\" is 5000, outside 0 to 4096"},
+      {"a negative height", [](json& l) { l["height"] = -1; },
+       "\"height\" is -1, outside 0 to 4096"},
+      {"a bonus stage two billion wide",
+       [](json& l) {
+         l["nom"] = "Bonus test";
+         l["width"] = 2000000000;
+       },
+       "\"width\" is 2000000000, outside 0 to 256 for a bonus stage"},
       {"a store whose title has no panel",
        [](json& l) { l["specialElement"][1]["niveauSuivant"] = "store:Bakery:Fresh bread"; },
        "the store \"Bakery\" is none of the three"},

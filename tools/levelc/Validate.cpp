@@ -7,6 +7,8 @@
 #include <deque>
 #include <set>
 
+#include "levels/LevelLimits.h"
+
 namespace levelcheck {
 
 namespace {
@@ -299,12 +301,29 @@ class LevelChecker {
               " minutes, outside 0 to 59");
     }
     if (level_["tileSize"].get<long long>() <= 0) fault("\"tileSize\" is not positive");
+    checkDimensions();
     static const std::set<std::string> weathers{
         "none", "pluie", "neige", "brouillard", "pluieback", "neigeback", "brouillardback"};
     if (weathers.count(lowered(level_["meteo"].get<std::string>())) == 0)
       fault("\"meteo\" is not a known weather");
     if (!integers(level_["playerHitBox"].get<std::string>(), ':', 4))
       fault("\"playerHitBox\" is not four integers joined by \":\"");
+  }
+
+  // The level's size in cells, within what the game reads; a bonus stage makes one gold item
+  // per unit of its width, so its width keeps to the gold items the game has in play.
+  void checkDimensions() {
+    const auto inRange = [&](const char* key, long long max, const char* what) {
+      const long long value = level_[key].get<long long>();
+      if (value < 0 || value > max)
+        fault(std::string("\"") + key + "\" is " + std::to_string(value) + ", outside 0 to " +
+              std::to_string(max) + what);
+    };
+    if (bonusStage_)
+      inRange("width", limitesNiveau::kObjetsBonus, " for a bonus stage");
+    else
+      inRange("width", limitesNiveau::kCellules, "");
+    inRange("height", limitesNiveau::kCellules, "");
   }
 
   // The size of a referenced picture; a fault when the reference names a missing one.
