@@ -1,7 +1,6 @@
 #include "frontend/HighScores.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -148,6 +147,12 @@ const char* raison(sqlite3* db, int rc) {
                                                            : sqlite3_errstr(rc);
 }
 
+// Something other than a file or a folder at the path: a FIFO (it would block the opening), a
+// device, a socket.
+bool fichierSpecial(const std::string& chemin) {
+  return platform::fileExists(chemin) && !platform::isRegularFile(chemin);
+}
+
 }  // namespace
 
 void THighScores::charger(const std::string& fichier) {
@@ -155,11 +160,8 @@ void THighScores::charger(const std::string& fichier) {
   lignes_.clear();
   enregistrees_ = 0;
   fichierEcarte_.clear();
-  lu_ = true;
-  struct stat info {};
-  if (stat(fichier_.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return;
-  lu_ = false;
-  relireFichier(true);
+  lu_ = !platform::fileExists(fichier_);
+  if (!lu_) relireFichier(true);
 }
 
 // Reads the file's rows ahead of the rows of this run. A file that is not our table is kept
@@ -237,7 +239,7 @@ bool THighScores::enregistrer() {
 // refuses them as a damaged file does is kept aside, and the rows go into a new one.
 bool THighScores::stockerNonEnregistrees() {
   if (fichier_.empty()) return false;
-  if (!lu_ && !relireFichier(false)) return false;
+  if ((!lu_ || fichierSpecial(fichier_)) && !relireFichier(false)) return false;
   if (!platform::createFolders(platform::extractFolder(fichier_))) {
     std::fprintf(stderr, "tarvik: cannot create the folder of %s\n", fichier_.c_str());
     return false;

@@ -399,6 +399,12 @@ TEST_F(HighScores, SpecialFilesAreKeptAsideUnopened) {
   EXPECT_TRUE(std::filesystem::is_symlink(fichier + ".damaged.1"));
   EXPECT_TRUE(t.ajouter(ligne("EVA", 7)));
   EXPECT_EQ(relire(fichier), std::vector<TLigneScore>{ligne("EVA", 7)});
+  // One that takes the file's place during the run is kept aside at the next write.
+  std::filesystem::remove(fichier);
+  ASSERT_EQ(mkfifo(fichier.c_str(), 0600), 0);
+  EXPECT_TRUE(t.ajouter(ligne("FRED", 8)));
+  EXPECT_EQ(t.fichierEcarte(), fichier + ".damaged.2");
+  EXPECT_EQ(relire(fichier), (std::vector<TLigneScore>{ligne("EVA", 7), ligne("FRED", 8)}));
 }
 
 TEST(HighScoreTexts, LineTexts) {
