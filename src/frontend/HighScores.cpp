@@ -160,17 +160,18 @@ void THighScores::charger(const std::string& fichier) {
   lignes_.clear();
   enregistrees_ = 0;
   fichierEcarte_.clear();
-  lu_ = !platform::fileExists(fichier_);
-  if (!lu_) relireFichier(true);
+  relireFichier(true);
 }
 
 // Reads the file's rows ahead of the rows of this run. A file that is not our table is kept
 // aside with the rows read before the fault, which go into a new file at the next write; a
 // file that cannot be reached now is left alone, to be read at the next write.
 bool THighScores::relireFichier(bool sonderEcriture) {
+  lu_ = !platform::fileExists(fichier_);  // no file (or none any more): nothing to read
+  if (lu_) return true;
   std::vector<TLigneScore> lues;
   const TEtat etat =
-      platform::isRegularFile(fichier_) ? lireFichier(lues, sonderEcriture) : TEtat::endommage;
+      fichierSpecial(fichier_) ? TEtat::endommage : lireFichier(lues, sonderEcriture);
   if (etat == TEtat::indisponible) return false;
   lignes_.insert(lignes_.begin(), lues.begin(), lues.end());
   lu_ = true;
