@@ -128,14 +128,12 @@ int verifierPages(sqlite3* db) {
 }
 
 // Whether the table takes rows: the same row added twice (a unique index would refuse the
-// second), inside a transaction that is always rolled back. A file that is busy now is not
-// judged: its rows were read, and the next write tells.
+// second), inside a transaction that is always rolled back.
 int sonder(sqlite3* db) {
-  if (const int rc = executer(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
-    return etatApres(rc) == THighScores::TEtat::endommage ? rc : SQLITE_OK;
-  }
+  int rc = executer(db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) return rc;
   const TLigneScore essai{"", 0, platform::date(), 0};
-  int rc = inserer(db, essai);
+  rc = inserer(db, essai);
   if (rc == SQLITE_DONE) rc = inserer(db, essai);
   executer(db, "ROLLBACK");
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -199,7 +197,12 @@ THighScores::TEtat THighScores::lireFichier(std::vector<TLigneScore>& lues, bool
   }
   s.reset();
   if (rc == SQLITE_DONE) rc = verifierPages(db.get());
-  if (rc == SQLITE_OK && sonderEcriture) rc = sonder(db.get());
+  // A table that cannot be written now (locked, or read only to this account) is not judged:
+  // its rows were read, and the next write tells.
+  if (rc == SQLITE_OK && sonderEcriture) {
+    const int sonde = sonder(db.get());
+    if (etatApres(sonde) == TEtat::endommage) rc = sonde;
+  }
   const TEtat etat = etatApres(rc);
   if (etat != TEtat::sain) {
     std::fprintf(stderr, "tarvik: the high-score file %s cannot be read: %s\n", fichier_.c_str(),

@@ -1,5 +1,6 @@
 // The high-score table through a real file: rows kept between runs once each, a row on disk as
 // soon as it is added, damaged files kept aside, unsafe names stored safely, the hall of fame.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -296,6 +297,40 @@ TEST_F(HighScoresPartages, AJournalLeftByAKilledWriterIsRolledBack) {
   EXPECT_TRUE(t.ajouter(ligne("EVA", 7)));
   EXPECT_EQ(relire(fichier),
             (std::vector<TLigneScore>{ligne("ANNA", 300), ligne("BOB", 20, 2), ligne("EVA", 7)}));
+}
+
+// What an account without write access to the file finds, in a folder it may write (the tests
+// run as root, so a child process takes the account "nobody"): a file it may only read is read
+// but takes no row, a file it may not read is not read at all; neither is damaged, so neither is
+// moved, and a row added is announced as not stored.
+TEST_F(HighScoresPartages, APermissionProblemIsNotDamage) {
+  namespace fs = std::filesystem;
+  for (fs::path p = home.tarvik("saves"); p != fs::path(home.path()).parent_path();
+       p = p.parent_path())
+    fs::permissions(p, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(home.tarvik("saves"), fs::perms::all);  // the account may rename in it
+  const std::string avant = HomeFolder::read(fichier);
+  for (const bool lisible : {true, false}) {
+    SCOPED_TRACE(lisible ? "read only" : "unreadable");
+    fs::permissions(fichier, lisible ? fs::perms(0644) : fs::perms(0600));
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      if (geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        _exit(10);
+      THighScores t;
+      t.charger(fichier);
+      const bool lu = t.lignes() == (lisible ? deux : std::vector<TLigneScore>{});
+      _exit(!lu ? 11 : !t.fichierEcarte().empty() ? 12 : t.ajouter(ligne("EVA", 7)) ? 13 : 0);
+    }
+    int etat = 0;
+    ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(etat));
+    EXPECT_EQ(WEXITSTATUS(etat), 0);
+    EXPECT_EQ(HomeFolder::read(fichier), avant);
+    EXPECT_FALSE(fs::exists(fichier + ".damaged"));
+  }
 }
 
 void executerSql(const std::string& fichier, const std::string& sql) {
