@@ -36,6 +36,7 @@ TGameMenu::TGameMenu(Object* owner) : platform::Frame(owner) {
   b.handler("aniDeplacementJoueurFinish", &TGameMenu::aniDeplacementJoueurFinish);
   b.handler("aniImgTitreProcess", &TGameMenu::aniImgTitreProcess);
   b.handler("aniImgTitreFinish", &TGameMenu::aniImgTitreFinish);
+  b.handler("FrameResize", &TGameMenu::FrameResize);
   b.handler("btnViePrecClick", &TGameMenu::btnViePrecClick);
   b.handler("btnVieSuivClick", &TGameMenu::btnVieSuivClick);
   b.handler("btnDifficultePrecClick", &TGameMenu::btnDifficultePrecClick);
@@ -183,11 +184,26 @@ void TGameMenu::aniTransparenceTitreFinish(Object* /*Sender*/) {
 void TGameMenu::aniRemonteeTitreFinish(Object* /*Sender*/) {
   aniApparitionMenu->start();
   aniPlayerCourtVersDroite->start();
-  aniDeplacementJoueur->stopValue =
-      layMenu->x() - joueur->width() * joueur->scaleX() - kEcartJoueurMenu;
+  aniDeplacementJoueur->stopValue = cibleJoueur();
   aniDeplacementJoueur->start();
   RippleEffect1->enabled = true;
   aniImgTitre->start();
+}
+
+float TGameMenu::cibleJoueur() const {
+  return layMenu->x() - joueur->width() - kEcartJoueurMenu;
+}
+
+// The block of buttons is centred by its alignment; the title, released from its own once it
+// has faded in, and the hero are placed again as they would be at this size: the title centred
+// across, the hero running to (or standing at) the block's side. A hero still waiting to run
+// stays where he waits.
+void TGameMenu::FrameResize(Object* /*Sender*/) {
+  if (imgTitre->align() == platform::Align::None) imgTitre->setX((width() - imgTitre->width()) / 2);
+  if (aniDeplacementJoueur->running())
+    aniDeplacementJoueur->stopValue = cibleJoueur();
+  else if (joueur->x() != kDepartJoueur)
+    joueur->setX(cibleJoueur());
 }
 
 void TGameMenu::aniDeplacementJoueurFinish(Object* /*Sender*/) {

@@ -48,6 +48,8 @@ class TGameMenu : public platform::Frame {
   void aniDeplacementJoueurFinish(platform::Object* Sender);
   void aniImgTitreProcess(platform::Object* Sender);
   void aniImgTitreFinish(platform::Object* Sender);
+  // A change of screen mode: the title stays centred and the hero beside the buttons.
+  void FrameResize(platform::Object* Sender);
 
   // The option rows.
   void btnViePrecClick(platform::Object* Sender);
@@ -147,6 +149,8 @@ class TGameMenu : public platform::Frame {
   std::array<platform::ComboBox*, 6> listesTouches{};
 
  private:
+  // Where the hero's run ends: just left of the menu block.
+  float cibleJoueur() const;
   TOptionsConfig lireOptions() const;
   void appliquerOptions(const TOptionsConfig& options);
   static void basculerOnOff(platform::Label* libelle);

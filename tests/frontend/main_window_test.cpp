@@ -260,6 +260,29 @@ TEST_F(FrontEnd, MenuButtonsFollowTheFlowLayout) {
   }
 }
 
+// The hero runs to just left of the menu block: his own width and a gap of 10 away. A change of
+// screen mode, during his run or after it, keeps him there and the risen title centred, as a
+// start at the new size shows them.
+TEST_F(FrontEnd, TitleAndHeroFollowTheMenuBlockAcrossAChangeOfScreenMode) {
+  allerAuMenu();
+  TGameMenu& m = *f->frmGameMenu;
+  const auto verifier = [&](float largeur) {
+    SCOPED_TRACE(largeur);
+    EXPECT_FLOAT_EQ(m.layMenu->x(), (largeur - m.layMenu->width()) / 2);
+    EXPECT_FLOAT_EQ(m.imgTitre->x(), (largeur - m.imgTitre->width()) / 2);
+    EXPECT_FLOAT_EQ(m.imgTitre->y(), 10);
+    EXPECT_FLOAT_EQ(m.joueur->x(), m.layMenu->x() - m.joueur->width() - 10);
+  };
+  avancer(3000);  // the title has risen and the hero is running
+  ASSERT_TRUE(m.aniDeplacementJoueur->running());
+  f->setClientSize(800, 600);
+  avancer(3000);
+  EXPECT_FALSE(m.aniDeplacementJoueur->running());
+  verifier(800);
+  f->setClientSize(1280, 720);
+  verifier(1280);
+}
+
 // "Follow me on :" opens the same page as the developer line; every click opens it again.
 TEST_F(FrontEnd, CreditLinksOpenTheirPages) {
   allerAuMenu();
