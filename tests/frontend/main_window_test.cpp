@@ -283,6 +283,26 @@ TEST_F(FrontEnd, TitleAndHeroFollowTheMenuBlockAcrossAChangeOfScreenMode) {
   verifier(1280);
 }
 
+// "Back to menu" on the game-over panel clicks as the menu's buttons do, when sounds are on.
+TEST_F(FrontEnd, BackToMenuClicksWhenSoundsAreOn) {
+  allerAuMenu();
+  platform::MediaPlayer* clic = f->frmGameMenu->mpClic;
+  for (const bool sons : {true, false}) {
+    SCOPED_TRACE(sons);
+    f->sons = sons;
+    f->frmGameMenu->sounds = !sons;  // the window's option decides, not the menu's
+    clic->stop();
+    f->layGameOver->setVisible(true);
+    f->btnBackToMenuClick(f->btnBackToMenu);
+    EXPECT_FALSE(f->layGameOver->visible());
+    EXPECT_EQ(f->activeStage, TfMain::TStage::menu);
+    EXPECT_EQ(joue(clic), sons);
+    if (sons) {
+      EXPECT_FLOAT_EQ(clic->volume(), 0.9f);
+    }
+  }
+}
+
 // "Follow me on :" opens the same page as the developer line; every click opens it again.
 TEST_F(FrontEnd, CreditLinksOpenTheirPages) {
   allerAuMenu();
