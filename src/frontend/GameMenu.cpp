@@ -363,16 +363,17 @@ void TGameMenu::lbSaveStatesItemClick(Object* /*Sender*/, platform::ListBoxItem*
   afficherInfos(Item);
 }
 
+// Only the date (line 1) and the difficulty (line 3) are read: a save the load would refuse for
+// another line still shows them.
 void TGameMenu::afficherInfos(platform::ListBoxItem* item) {
   lblInfo->setText("");
   if (lbSaveStates->selected() == nullptr || item == nullptr) return;
   try {
     const auto lignes = sauvegarde::lireFichier(
         platform::joinPath(dossiers::getCheminSauvegardes(), item->tagString));
-    sauvegarde::lireLignes(lignes, {}, false);  // throws for a file the load would refuse
     lblInfo->setText(sauvegarde::infos(lignes));
   } catch (const platform::Exception&) {
-    // A damaged file shows nothing; loading it says it is damaged.
+    // A file that cannot be read or unscrambled shows nothing; loading it says it is damaged.
   }
 }
 

@@ -76,7 +76,8 @@ class TGameMenu : public platform::Frame {
   // each item shows the player's name and keeps its file's exact name in its tagString.
   void btnLoadGameClick(platform::Object* Sender);
   void lbSaveStatesItemClick(platform::Object* Sender, platform::ListBoxItem* Item);
-  // Fills lblInfo with the item's difficulty and date; empty for a damaged file.
+  // Fills lblInfo with the item's difficulty and date, read from those two lines alone; empty
+  // for a file that cannot be read or unscrambled.
   void afficherInfos(platform::ListBoxItem* item);
 
   // The screen-mode label after the right and the left arrow.
