@@ -303,6 +303,37 @@ TEST_F(FrontEnd, BackToMenuClicksWhenSoundsAreOn) {
   }
 }
 
+// The three links of the follow row glow gold under the pointer, as every credit line does, and
+// stand straight on the panel.
+TEST_F(FrontEnd, FollowRowLinksGlowUnderThePointer) {
+  allerAuMenu();
+  f->frmGameMenubtnCreditClick(nullptr);
+  avancer(500);
+  const auto* rangee =
+      dynamic_cast<platform::Control*>(platform::findInScope(*f->frmGameMenu, "layFollowMe"));
+  ASSERT_NE(rangee, nullptr);
+  std::vector<std::string> enfants;
+  for (platform::Object* enfant : rangee->children()) enfants.push_back(enfant->name());
+  EXPECT_EQ(enfants, (std::vector<std::string>{"Label34", "Label11", "Label15", "Label12"}));
+  for (const char* nom : {"Label11", "Label15", "Label12"}) {
+    SCOPED_TRACE(nom);
+    auto* lien = dynamic_cast<platform::Label*>(platform::findInScope(*f->frmGameMenu, nom));
+    ASSERT_NE(lien, nullptr);
+    platform::GlowEffect* lueur = nullptr;
+    for (platform::Object* enfant : lien->children())
+      if (auto* g = dynamic_cast<platform::GlowEffect*>(enfant)) lueur = g;
+    ASSERT_NE(lueur, nullptr);
+    EXPECT_EQ(lueur->glowColor, 0xFFFFD700u);
+    EXPECT_FLOAT_EQ(lueur->softness, 0.8f);
+    EXPECT_FLOAT_EQ(lueur->opacity, 1);
+    const platform::PointF centre = lien->localToAbsolute({lien->width() / 2, lien->height() / 2});
+    app->mouseMove(centre.x, centre.y);
+    EXPECT_TRUE(lueur->enabled);
+    app->mouseMove(1, 1);
+    EXPECT_FALSE(lueur->enabled);
+  }
+}
+
 // "Follow me on :" opens the same page as the developer line; every click opens it again.
 TEST_F(FrontEnd, CreditLinksOpenTheirPages) {
   allerAuMenu();
