@@ -98,6 +98,9 @@ TEST_F(NewGame, EnterInTheNameFieldConfirmsAndOtherKeysPass) {
 }
 
 TEST_F(NewGame, OptionsGiveLivesDifficultyOpacityAndKeys) {
+  for (const int code : {f->codeToucheDroite, f->codeToucheGauche, f->codeToucheHaut,
+                         f->codeToucheBas, f->codeToucheSaut, f->codeToucheAction})
+    EXPECT_EQ(code, 0) << "no key until a game is started or loaded";
   menu->nbVie = 5;
   menu->difficulte = TDifficulte::facile;
   menu->nbOpacity->setValue(0.6f);
