@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BusyLevel.h"
+#include "frontend/UsualKeys.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextEngine.h"
@@ -136,6 +137,7 @@ struct Partie {
     fenetre->layZoneJeu->setVisible(true);
     fenetre->initialiserFrame();
     fenetre->nbVie = 3;
+    prendreTouchesUsuelles(*fenetre);
     fenetre->nomNiveau = niveau;
     fenetre->changerNiveau(niveau, -1, -1, 1);
     playlevel::KeyHolder touches(app);

@@ -756,10 +756,10 @@ class TfMain : public platform::Form {
   // ----- Options and progress that play reads; the front end's options and save file set them
   // -----
 
-  // Key codes of right, left, up, down, jump and action; the options will set them.
-  int codeToucheDroite = platform::vk::Right, codeToucheGauche = platform::vk::Left,
-      codeToucheHaut = platform::vk::Up, codeToucheBas = platform::vk::Down,
-      codeToucheSaut = platform::vk::Space, codeToucheAction = 'a';
+  // Key codes of right, left, up, down, jump and action: 0 until a new game or a load sets them
+  // from the options' key lists.
+  int codeToucheDroite = 0, codeToucheGauche = 0, codeToucheHaut = 0, codeToucheBas = 0,
+      codeToucheSaut = 0, codeToucheAction = 0;
   bool useJoypad = false;                              // control type is the gamepad
   bool musiques = true;                                // music on
   bool sons = true;                                    // sounds on

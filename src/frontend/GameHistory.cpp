@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/DesignFit.h"
 #include "platform/scene/UiLoader.h"
 
 using platform::Object;
@@ -31,10 +32,12 @@ TGameHistory::TGameHistory(Object* owner) : platform::Frame(owner) {
   b.handler("aniVolProcess", &TGameHistory::aniVolProcess);
   b.handler("aniVolFinish", &TGameHistory::aniVolFinish);
   b.handler("aniVoleurRemonteFinish", &TGameHistory::aniVoleurRemonteFinish);
+  b.handler("Layout7Resized", &TGameHistory::Layout7Resized);
   b.load("gamehistory");
   b.field(Rectangle1, "Rectangle1");
   b.field(aniGradient, "aniGradient");
   b.field(Layout7, "Layout7");
+  b.field(layDessin, "layDessin");
   b.field(Layout1, "Layout1");
   for (std::size_t i = 0; i < consoles.size(); ++i)
     b.field(consoles[i], "Image" + std::to_string(i + 1));
@@ -118,4 +121,8 @@ void TGameHistory::aniVoleurRemonteFinish(Object* /*Sender*/) {
       "adventure.");
   lblPlay->setText("START");
   imgVoleur->setVisible(false);
+}
+
+void TGameHistory::Layout7Resized(Object* /*Sender*/) {
+  ecrans::ajusterDessin(*layDessin, *Layout7);
 }

@@ -35,6 +35,8 @@ class TGameHistory : public platform::Frame {
   void aniVolProcess(platform::Object* Sender);
   void aniVolFinish(platform::Object* Sender);
   void aniVoleurRemonteFinish(platform::Object* Sender);
+  // The content changed size with the window: the drawing is fitted into it again.
+  void Layout7Resized(platform::Object* Sender);
 
   // The music and sound options, copied from the menu by the stage switch.
   bool musiques = true;
@@ -42,7 +44,8 @@ class TGameHistory : public platform::Frame {
 
   platform::Rectangle* Rectangle1 = nullptr;
   platform::GradientAnimation* aniGradient = nullptr;
-  platform::Layout* Layout7 = nullptr;  // the content, fitted to small windows
+  // The content, fitted to small windows, and the drawing it holds at its own proportions.
+  platform::Layout *Layout7 = nullptr, *layDessin = nullptr;
   // The ring: a 1 x 1 pivot holding the seven consoles Image1 ... Image7.
   platform::Layout* Layout1 = nullptr;
   std::array<platform::Image*, 7> consoles{};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/DesignFit.h"
 #include "levels/Images.h"
 #include "platform/scene/UiLoader.h"
 
@@ -56,9 +57,11 @@ TGameHowToPlay::TGameHowToPlay(Object* owner) : platform::Frame(owner) {
   b.handler("aniDeplacementFinish", &TGameHowToPlay::aniDeplacementFinish);
   b.handler("aniZoomProcess", &TGameHowToPlay::aniZoomProcess);
   b.handler("aniZoomFinish", &TGameHowToPlay::aniZoomFinish);
+  b.handler("Layout5Resized", &TGameHowToPlay::Layout5Resized);
   b.load("gamehowtoplay");
   b.field(imgTitre, "imgTitre");
   b.field(Layout5, "Layout5");
+  b.field(layDessin, "layDessin");
   b.field(layHowToPlay, "layHowToPlay");
   b.field(imgJoueur, "imgJoueur");
   b.field(aniPlayer, "aniPlayer");
@@ -330,4 +333,8 @@ float TGameHowToPlay::largeurRepos(TBouton bouton) {
       break;
   }
   return 0;
+}
+
+void TGameHowToPlay::Layout5Resized(Object* /*Sender*/) {
+  ecrans::ajusterDessin(*layDessin, *Layout5);
 }

@@ -50,6 +50,8 @@ class TGameHowToPlay : public platform::Frame {
   void aniDeplacementFinish(platform::Object* Sender);
   void aniZoomProcess(platform::Object* Sender);
   void aniZoomFinish(platform::Object* Sender);
+  // The content changed size with the window: the drawing is fitted into it again.
+  void Layout5Resized(platform::Object* Sender);
 
   TAction action = TAction::idle;
   bool termine = false;  // the last step has been shown
@@ -57,8 +59,9 @@ class TGameHowToPlay : public platform::Frame {
   bool musiques = true;
   bool sons = true;
 
+  // The content, fitted to small windows, and the drawing it holds at its own proportions.
+  platform::Layout *Layout5 = nullptr, *layDessin = nullptr;
   platform::Image* imgTitre = nullptr;
-  platform::Layout* Layout5 = nullptr;  // the content, fitted to small windows
   platform::Layout* layHowToPlay = nullptr;
   platform::Image* imgJoueur = nullptr;
   platform::BitmapListAnimation* aniPlayer = nullptr;

@@ -38,6 +38,7 @@ TGameMenu::TGameMenu(Object* owner) : platform::Frame(owner) {
   b.handler("aniDeplacementJoueurFinish", &TGameMenu::aniDeplacementJoueurFinish);
   b.handler("aniImgTitreProcess", &TGameMenu::aniImgTitreProcess);
   b.handler("aniImgTitreFinish", &TGameMenu::aniImgTitreFinish);
+  b.handler("FrameResize", &TGameMenu::FrameResize);
   b.handler("btnViePrecClick", &TGameMenu::btnViePrecClick);
   b.handler("btnVieSuivClick", &TGameMenu::btnVieSuivClick);
   b.handler("btnDifficultePrecClick", &TGameMenu::btnDifficultePrecClick);
@@ -185,11 +186,26 @@ void TGameMenu::aniTransparenceTitreFinish(Object* /*Sender*/) {
 void TGameMenu::aniRemonteeTitreFinish(Object* /*Sender*/) {
   aniApparitionMenu->start();
   aniPlayerCourtVersDroite->start();
-  aniDeplacementJoueur->stopValue =
-      layMenu->x() - joueur->width() * joueur->scaleX() - kEcartJoueurMenu;
+  aniDeplacementJoueur->stopValue = cibleJoueur();
   aniDeplacementJoueur->start();
   RippleEffect1->enabled = true;
   aniImgTitre->start();
+}
+
+float TGameMenu::cibleJoueur() const {
+  return layMenu->x() - joueur->width() - kEcartJoueurMenu;
+}
+
+// The block of buttons is centred by its alignment; the title, released from its own once it
+// has faded in, and the hero are placed again as they would be at this size: the title centred
+// across, the hero running to (or standing at) the block's side. A hero still waiting to run
+// stays where he waits.
+void TGameMenu::FrameResize(Object* /*Sender*/) {
+  if (imgTitre->align() == platform::Align::None) imgTitre->setX((width() - imgTitre->width()) / 2);
+  if (aniDeplacementJoueur->running())
+    aniDeplacementJoueur->stopValue = cibleJoueur();
+  else if (joueur->x() != kDepartJoueur)
+    joueur->setX(cibleJoueur());
 }
 
 void TGameMenu::aniDeplacementJoueurFinish(Object* /*Sender*/) {
@@ -349,16 +365,17 @@ void TGameMenu::lbSaveStatesItemClick(Object* /*Sender*/, platform::ListBoxItem*
   afficherInfos(Item);
 }
 
+// Only the date (line 1) and the difficulty (line 3) are read: a save the load would refuse for
+// another line still shows them.
 void TGameMenu::afficherInfos(platform::ListBoxItem* item) {
   lblInfo->setText("");
   if (lbSaveStates->selected() == nullptr || item == nullptr) return;
   try {
     const auto lignes = sauvegarde::lireFichier(
         platform::joinPath(dossiers::getCheminSauvegardes(), item->tagString));
-    sauvegarde::lireLignes(lignes, {}, false);  // throws for a file the load would refuse
     lblInfo->setText(sauvegarde::infos(lignes));
   } catch (const platform::Exception&) {
-    // A damaged file shows nothing; loading it says it is damaged.
+    // A file that cannot be read or unscrambled shows nothing; loading it says it is damaged.
   }
 }
 

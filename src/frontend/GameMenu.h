@@ -48,6 +48,8 @@ class TGameMenu : public platform::Frame {
   void aniDeplacementJoueurFinish(platform::Object* Sender);
   void aniImgTitreProcess(platform::Object* Sender);
   void aniImgTitreFinish(platform::Object* Sender);
+  // A change of screen mode: the title stays centred and the hero beside the buttons.
+  void FrameResize(platform::Object* Sender);
 
   // The option rows.
   void btnViePrecClick(platform::Object* Sender);
@@ -74,7 +76,8 @@ class TGameMenu : public platform::Frame {
   // each item shows the player's name and keeps its file's exact name in its tagString.
   void btnLoadGameClick(platform::Object* Sender);
   void lbSaveStatesItemClick(platform::Object* Sender, platform::ListBoxItem* Item);
-  // Fills lblInfo with the item's difficulty and date; empty for a damaged file.
+  // Fills lblInfo with the item's difficulty and date, read from those two lines alone; empty
+  // for a file that cannot be read or unscrambled.
   void afficherInfos(platform::ListBoxItem* item);
 
   // The screen-mode label after the right and the left arrow.
@@ -147,6 +150,8 @@ class TGameMenu : public platform::Frame {
   std::array<platform::ComboBox*, 6> listesTouches{};
 
  private:
+  // Where the hero's run ends: just left of the menu block.
+  float cibleJoueur() const;
   TOptionsConfig lireOptions() const;
   void appliquerOptions(const TOptionsConfig& options);
   static void basculerOnOff(platform::Label* libelle);

@@ -400,14 +400,14 @@ std::vector<std::string> lireFichier(const std::string& chemin) {
 
 std::string infos(const std::vector<std::string>& lignes) {
   static const char* const kDifficultes[] = {"easy", "normal", "hard"};
+  if (lignes.size() <= kLigneDifficulte) return {};
   std::string texte;
-  const std::string difficulte =
-      lignes.size() > kLigneDifficulte ? valeur(lignes[kLigneDifficulte]) : "";
+  const std::string difficulte = valeur(lignes[kLigneDifficulte]);
   for (int d = 0; d < 3; ++d) {
     if (difficulte == platform::intToStr(d))
       texte = std::string("Difficulty:\n   ") + kDifficultes[d];
   }
-  const std::string date = lignes.size() > kLigneDate ? valeur(lignes[kLigneDate]) : "";
+  const std::string date = valeur(lignes[kLigneDate]);
   // Day, month, year from "yyyymmdd"; a short date shows only the characters it has.
   const auto partie = [&](std::size_t debut, std::size_t longueur) {
     return debut < date.size() ? date.substr(debut, longueur) : std::string();

@@ -124,7 +124,8 @@ std::string texteFichier(const std::vector<std::string>& lignes);
 // A file's plain lines. Throws platform::Exception when it cannot be read, and
 // TSauvegardeEndommagee when it does not unscramble.
 std::vector<std::string> lireFichier(const std::string& chemin);
-// The load panel's information: the difficulty, then the date as dd/mm/yyyy.
+// The load panel's information, from the date (line 1) and the difficulty (line 3) alone: the
+// difficulty, then the date as dd/mm/yyyy; empty for lines too few to hold both.
 std::string infos(const std::vector<std::string>& lignes);
 
 }  // namespace sauvegarde

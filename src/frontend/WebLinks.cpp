@@ -1,8 +1,8 @@
 #include "frontend/WebLinks.h"
 
+#include <algorithm>
 #include <array>
 
-#include "platform/core/Rtl.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/scene/Application.h"
 
@@ -42,7 +42,8 @@ const std::vector<LienLabel>& gestionnaires() {
 }  // namespace liens
 
 void tUrlOpen::Open(const std::string& URL) {
-  if (!platform::startsText("http://", URL) && !platform::startsText("https://", URL)) return;
+  const auto& pages = liens::kAdresses;
+  if (std::find(pages.begin(), pages.end(), URL) == pages.end()) return;
   if (auto* app = platform::Application::current()) {
     app->host().openUrl(URL);
   } else {

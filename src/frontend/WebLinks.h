@@ -32,7 +32,8 @@ const std::vector<LienLabel>& gestionnaires();
 
 }  // namespace liens
 
-// Opens addresses in the player's browser; only http and https addresses are handed over.
+// Opens the credits' pages in the player's browser: the one place an address reaches the
+// system, so only the eight addresses of the table are handed over.
 class tUrlOpen {
  public:
   tUrlOpen() = delete;

@@ -90,10 +90,13 @@ void TfMain::finDePartie() {
   tFPS->setEnabled(false);
 }
 
+// The menu's click sounds once the menu is shown: showing it loads its click sound again, which
+// would cut a click started before.
 void TfMain::btnBackToMenuClick(Object* /*Sender*/) {
   layGameOver->setVisible(false);
   mpMusiqueGameover->stop();
   afficherStage(TStage::menu);
+  if (sons) jouerSon(frmGameMenu->mpClic, 0.9f);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "content/WorldCrossing.h"
 
+#include "frontend/UsualKeys.h"
 #include "playlevel/KeyScript.h"
 
 namespace crossing {
@@ -15,6 +16,7 @@ void WorldCrossing::showWindow() {
   window->difficulte = TDifficulte::facile;
   window->initialiserFrame();
   window->nbVie = 3;
+  prendreTouchesUsuelles(*window);
 }
 
 void WorldCrossing::enterWorld(const std::string& first, const std::string& bonus) {

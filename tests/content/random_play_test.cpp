@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "frontend/UsualKeys.h"
 #include "platform/core/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Application.h"
@@ -131,6 +132,7 @@ class RandomPlay : public ::testing::TestWithParam<PlayCase> {
     window->saveTime = 0;
     window->afficherStage(TfMain::TStage::jeu);
     window->nbVie = 3;
+    prendreTouchesUsuelles(*window);
   }
 
   void pressEscape() {

@@ -120,6 +120,7 @@ TEST_F(Events, ButtonsRoutedByStage) {
        [&] {
          EXPECT_FALSE(f->layGameOver->visible());
          EXPECT_EQ(f->activeStage, TStage::menu);
+         EXPECT_TRUE(joue(f->frmGameMenu->mpClic)) << "as the pointer's click does";
        }},
       {"action while paused presses the highlighted icon",
        [&] {

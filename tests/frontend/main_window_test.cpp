@@ -302,6 +302,80 @@ TEST_F(FrontEnd, MenuButtonsFollowTheFlowLayout) {
   }
 }
 
+// The hero runs to just left of the menu block: his own width and a gap of 10 away. A change of
+// screen mode, during his run or after it, keeps him there and the risen title centred, as a
+// start at the new size shows them.
+TEST_F(FrontEnd, TitleAndHeroFollowTheMenuBlockAcrossAChangeOfScreenMode) {
+  allerAuMenu();
+  TGameMenu& m = *f->frmGameMenu;
+  const auto verifier = [&](float largeur) {
+    SCOPED_TRACE(largeur);
+    EXPECT_FLOAT_EQ(m.layMenu->x(), (largeur - m.layMenu->width()) / 2);
+    EXPECT_FLOAT_EQ(m.imgTitre->x(), (largeur - m.imgTitre->width()) / 2);
+    EXPECT_FLOAT_EQ(m.imgTitre->y(), 10);
+    EXPECT_FLOAT_EQ(m.joueur->x(), m.layMenu->x() - m.joueur->width() - 10);
+  };
+  avancer(3000);  // the title has risen and the hero is running
+  ASSERT_TRUE(m.aniDeplacementJoueur->running());
+  f->setClientSize(800, 600);
+  avancer(3000);
+  EXPECT_FALSE(m.aniDeplacementJoueur->running());
+  verifier(800);
+  f->setClientSize(1280, 720);
+  verifier(1280);
+}
+
+// "Back to menu" on the game-over panel clicks as the menu's buttons do, when sounds are on.
+TEST_F(FrontEnd, BackToMenuClicksWhenSoundsAreOn) {
+  allerAuMenu();
+  platform::MediaPlayer* clic = f->frmGameMenu->mpClic;
+  for (const bool sons : {true, false}) {
+    SCOPED_TRACE(sons);
+    f->sons = sons;
+    f->frmGameMenu->sounds = !sons;  // the window's option decides, not the menu's
+    clic->stop();
+    f->layGameOver->setVisible(true);
+    f->btnBackToMenuClick(f->btnBackToMenu);
+    EXPECT_FALSE(f->layGameOver->visible());
+    EXPECT_EQ(f->activeStage, TfMain::TStage::menu);
+    EXPECT_EQ(joue(clic), sons);
+    if (sons) {
+      EXPECT_FLOAT_EQ(clic->volume(), 0.9f);
+    }
+  }
+}
+
+// The three links of the follow row glow gold under the pointer, as every credit line does, and
+// stand straight on the panel.
+TEST_F(FrontEnd, FollowRowLinksGlowUnderThePointer) {
+  allerAuMenu();
+  f->frmGameMenubtnCreditClick(nullptr);
+  avancer(500);
+  const auto* rangee =
+      dynamic_cast<platform::Control*>(platform::findInScope(*f->frmGameMenu, "layFollowMe"));
+  ASSERT_NE(rangee, nullptr);
+  std::vector<std::string> enfants;
+  for (platform::Object* enfant : rangee->children()) enfants.push_back(enfant->name());
+  EXPECT_EQ(enfants, (std::vector<std::string>{"Label34", "Label11", "Label15", "Label12"}));
+  for (const char* nom : {"Label11", "Label15", "Label12"}) {
+    SCOPED_TRACE(nom);
+    auto* lien = dynamic_cast<platform::Label*>(platform::findInScope(*f->frmGameMenu, nom));
+    ASSERT_NE(lien, nullptr);
+    platform::GlowEffect* lueur = nullptr;
+    for (platform::Object* enfant : lien->children())
+      if (auto* g = dynamic_cast<platform::GlowEffect*>(enfant)) lueur = g;
+    ASSERT_NE(lueur, nullptr);
+    EXPECT_EQ(lueur->glowColor, 0xFFFFD700u);
+    EXPECT_FLOAT_EQ(lueur->softness, 0.8f);
+    EXPECT_FLOAT_EQ(lueur->opacity, 1);
+    const platform::PointF centre = lien->localToAbsolute({lien->width() / 2, lien->height() / 2});
+    app->mouseMove(centre.x, centre.y);
+    EXPECT_TRUE(lueur->enabled);
+    app->mouseMove(1, 1);
+    EXPECT_FALSE(lueur->enabled);
+  }
+}
+
 // "Follow me on :" opens the same page as the developer line; every click opens it again.
 TEST_F(FrontEnd, CreditLinksOpenTheirPages) {
   allerAuMenu();

@@ -100,6 +100,9 @@ TEST_F(NewGame, EnterInTheNameFieldConfirmsAndOtherKeysPass) {
 }
 
 TEST_F(NewGame, OptionsGiveLivesDifficultyOpacityAndKeys) {
+  for (const int code : {f->codeToucheDroite, f->codeToucheGauche, f->codeToucheHaut,
+                         f->codeToucheBas, f->codeToucheSaut, f->codeToucheAction})
+    EXPECT_EQ(code, 0) << "no key until a game is started or loaded";
   menu->nbVie = 5;
   menu->difficulte = TDifficulte::facile;
   menu->nbOpacity->setValue(0.6f);
@@ -299,6 +302,35 @@ TEST_F(NewGame, SpecialSaveFilesAreRefusedLikeDamagedOnes) {
   menu->lbSaveStates->item(0)->click();
   f->frmGameMenubtnChargerClick(nullptr);
   EXPECT_EQ(f->nbBonus, 7);
+}
+
+// The information reads the date (line 1) and the difficulty (line 3) alone: saves the load
+// refuses for other lines still show them, and loading them still says they are damaged.
+TEST_F(NewGame, InformationReadsOnlyTheDateAndTheDifficultyLines) {
+  sauverPartie("ANA", [](TfMain& m) { m.difficulte = TDifficulte::difficile; });
+  std::vector<std::string> sansNom = sauvegarde::lireFichier(home.tarvik("saves/ANA.save"));
+  sansNom[0] = "name=";
+  sansNom[1] = "date=20240315";
+  HomeFolder::write(home.tarvik("saves/BOB.save"), sauvegarde::texteFichier(sansNom));
+  HomeFolder::write(home.tarvik("saves/CY.save"),
+                    sauvegarde::texteFichier({"name=CY", "date=20240315", "os=x", "difficulty=1"}));
+  f->playerName = "BEFORE";
+  ouvrirChargement();
+  ASSERT_EQ(noms(), (std::vector<std::string>{"ANA", "BOB", "CY"}));
+  const struct {
+    int item;
+    const char* infos;
+  } cas[] = {{1, "Difficulty:\n   hard\n\nDate: \n   15/03/2024"},
+             {2, "Difficulty:\n   normal\n\nDate: \n   15/03/2024"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.item);
+    menu->lbSaveStates->item(c.item)->click();
+    EXPECT_EQ(menu->lblInfo->text(), c.infos);
+    f->frmGameMenubtnChargerClick(nullptr);
+    EXPECT_EQ(f->activeStage, Stage::menu);
+    EXPECT_EQ(f->playerName, "BEFORE");
+  }
+  EXPECT_EQ(host.messages(), (std::vector<std::string>(2, "This save file is damaged.")));
 }
 
 TEST_F(NewGame, UnwritableSaveShowsAMessageReachesTheMapAndKeepsTheOldFile) {

@@ -1,10 +1,15 @@
 // Whole flows through the game's real start-up, driven by the development tool's step scripts
 // over the headless host, with snapshots checked for a few pixel facts: start-up to the menu,
-// options kept across two starts, a game over reaching the hall of fame.
+// options kept across two starts, a game over reaching the hall of fame, every screen after a
+// change of screen mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Main.h"
 #include "frontend/HomeFolder.h"
@@ -196,6 +201,116 @@ TEST(ScriptedFlows, GamepadRoadFromTheMenuIntoTheForest) {
     const platform::Bitmap carte = photo(nom);
     EXPECT_GT(compter(carte, *f.frmMap->imgForet, violet, 12),
               compter(carte, *f.frmMap->imgVillage, violet, 12) + 300);
+  }
+}
+
+// The steps of a road cut after each snapshot: the part that ends on each screen.
+std::vector<std::string> partiesParEcran(const std::string& etapes) {
+  std::vector<std::string> parties(1);
+  std::istringstream lignes(etapes);
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    parties.back() += ligne + "\n";
+    if (ligne.rfind("snap:", 0) == 0) parties.emplace_back();
+  }
+  parties.pop_back();
+  return parties;
+}
+
+// What a player checks on each screen of the screen-mode road: the menu's title centred at the
+// top with the hero beside the buttons, the how-to-play's and the story's drawings centred with
+// their leave buttons inside the window, the map's back arrow inside it.
+void verifierEcran(const TfMain& f) {
+  const float w = f.width(), h = f.height();
+  const auto dedans = [&](const platform::Control& c) {
+    const platform::PointF a = c.localToAbsolute({0, 0});
+    const platform::PointF b = c.localToAbsolute({c.width(), c.height()});
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && b.x <= w && b.y <= h)
+        << c.name() << " at " << a.x << "," << a.y << " - " << b.x << "," << b.y;
+  };
+  const auto centreX = [](const platform::Control& c) {
+    return (c.localToAbsolute({0, 0}).x + c.localToAbsolute({c.width(), 0}).x) / 2;
+  };
+  switch (f.activeStage) {
+    case TfMain::TStage::menu: {
+      const TGameMenu& m = *f.frmGameMenu;
+      if (m.layOptions->visible()) {
+        dedans(*m.layOptions);
+        break;
+      }
+      EXPECT_NEAR(centreX(*m.imgTitre), w / 2, 1);
+      EXPECT_FLOAT_EQ(m.imgTitre->y(), 10);
+      for (const platform::Control* bouton :
+           {m.btnPlay, m.btnCredit, m.btnHighScore, m.btnOptions, m.btnQuitter})
+        dedans(*bouton);
+      EXPECT_FLOAT_EQ(m.joueur->x(), m.layMenu->x() - m.joueur->width() - 10);
+      break;
+    }
+    case TfMain::TStage::howToPlay:
+      EXPECT_NEAR(centreX(*f.frmGameHowToPlay->imgTitre), w / 2, 1);
+      dedans(*f.frmGameHowToPlay->imgTitre);
+      dedans(*f.frmGameHowToPlay->btnPlay);
+      break;
+    case TfMain::TStage::history:
+      EXPECT_NEAR(centreX(*f.frmGameHistory->Layout1), w / 2, 1);
+      dedans(*f.frmGameHistory->btnPlay);
+      break;
+    case TfMain::TStage::map:
+      dedans(*f.frmMap->Image2);
+      break;
+    default:
+      ADD_FAILURE() << "the road left the front end";
+  }
+}
+
+// Runs a road screen by screen, each screen checked as it shows; its pictures go to `photos`.
+void parcourir(const std::string& etapes, const std::string& photos) {
+  std::filesystem::create_directories(photos);
+  Partie p;
+  for (const std::string& partie : partiesParEcran(etapes)) {
+    SCOPED_TRACE(partie.substr(partie.rfind("snap:")));
+    ASSERT_TRUE(p.jouer(partie, photos));
+    verifierEcran(*p.fenetre);
+  }
+}
+
+// 800x600 chosen in the options and confirmed: every screen after it, from the menu to the map,
+// shows as in a game started at 800x600, with its title centred and its buttons inside.
+TEST(ScriptedFlows, AChangeOfScreenModeShowsEveryScreenAsAStartAtThatSize) {
+  HomeFolder home;
+  const std::string photos = home.path() + "/photos";
+  const std::string route = HomeFolder::read(TARVIK_FLOWS_DIR "/resize-road.steps");
+  const std::string reference = HomeFolder::read(TARVIK_FLOWS_DIR "/resize-reference.steps");
+  {
+    SCOPED_TRACE("changed in the options");
+    parcourir(route, photos + "/road");
+  }
+  HomeFolder::write(home.tarvik("config/config.dat"),
+                    "difficulty=1\nlife=3\nopacity=0.4\nup=38\ndown=40\nleft=37\nright=39\n"
+                    "jump=32\naction=97\nuseJoypad=0\nbtnJump=\nbtnAction=\nbtnPause=\n"
+                    "musics=1\nsounds=1\nfullscreen=800x600\nshowFPS=0\n");
+  {
+    SCOPED_TRACE("started at 800x600");
+    parcourir(reference, photos + "/reference");
+  }
+  for (const char* ecran : {"02-menu", "03-how-to-play", "04-story", "05-map"}) {
+    SCOPED_TRACE(ecran);
+    const auto photo = [&](const std::string& dossier) {
+      return platform::Bitmap::fromFile(photos + "/" + dossier + "/" + ecran + ".png");
+    };
+    const platform::Bitmap a = photo("road"), b = photo("reference");
+    ASSERT_EQ(a.width(), 800);
+    ASSERT_EQ(a.height(), 600);
+    ASSERT_EQ(b.width(), 800);
+    ASSERT_EQ(b.height(), 600);
+    int differents = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        const Rgb p = rgb(a.pixel(x, y)), q = rgb(b.pixel(x, y));
+        if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 40)
+          ++differents;
+      }
+    }
+    EXPECT_LT(differents, 800 * 600 / 100) << "pixels that differ from the reference";
   }
 }
 

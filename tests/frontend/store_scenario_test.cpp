@@ -11,6 +11,7 @@
 
 #include "Main.h"
 #include "frontend/HomeFolder.h"
+#include "frontend/UsualKeys.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/render/Snapshot.h"
 #include "platform/scene/Application.h"
@@ -30,6 +31,7 @@ class StoreScenario : public ::testing::Test {
     window->difficulte = TDifficulte::facile;
     window->initialiserFrame();
     window->nbVie = 3;
+    prendreTouchesUsuelles(*window);
     std::filesystem::create_directories(dossier);
   }
 

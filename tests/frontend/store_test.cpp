@@ -244,6 +244,12 @@ TEST_F(Store, OpeningLiftsTheGreysOfWhatIsOwnedAndNeverPutsThemBack) {
   }
 }
 
+// Until an article is chosen, Buy neither reacts to clicks nor shows grey.
+TEST_F(Store, BuyStartsInertWithoutItsGrey) {
+  EXPECT_FALSE(magasin->btnBuy->hitTest);
+  EXPECT_FALSE(magasin->MonochromeEffect3->enabled);
+}
+
 TEST_F(Store, TheTitleChoosesThePanelAndAnyOtherTitleLeavesThePanelsAsTheyWere) {
   const struct {
     const char* titre;

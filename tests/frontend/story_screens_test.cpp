@@ -3,6 +3,7 @@
 // texts and button caption along its chain; the leave buttons; the gamepad button names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,15 +59,44 @@ TEST_F(StoryScreens, EveryHandlerOfBothScreensIsBound) {
   EXPECT_FALSE(h().visible());
 }
 
-TEST_F(StoryScreens, ContentFillsAWindowSmallerThanItsDesign) {
+// The content fills a window smaller than its design and shows the whole drawing in it, centred
+// and no larger than drawn: the title across the middle, the leave button inside the window.
+TEST_F(StoryScreens, ContentFillsAWindowSmallerThanItsDesignAndShowsItWhole) {
+  const auto absolu = [](const platform::Control& c) {
+    const platform::PointF a = c.localToAbsolute({0, 0});
+    const platform::PointF b = c.localToAbsolute({c.width(), c.height()});
+    return platform::RectF{a.x, a.y, b.x, b.y};
+  };
+  // The drawing's scale on the window, and its left and top edges, from the leave button's
+  // place in the drawing (at the bottom right of the 1000 x 576 design).
+  const auto verifier = [&](platform::Control& bouton, const platform::Control& titre, float w,
+                            float h) {
+    const platform::RectF b = absolu(bouton);
+    EXPECT_GE(b.left, 0);
+    EXPECT_GE(b.top, 0);
+    EXPECT_LE(b.right, w);
+    EXPECT_LE(b.bottom, h);
+    const float echelle = std::min({1.0f, w / 1000, h / 576});
+    EXPECT_NEAR(b.width(), bouton.width() * echelle, 0.01f);
+    const platform::RectF t = absolu(titre);
+    EXPECT_NEAR((t.left + t.right) / 2, w / 2, 1) << "centred across";
+  };
   f->afficherStage(TfMain::TStage::howToPlay);
   EXPECT_EQ(d().Layout5->align(), platform::Align::Center);
-  f->setClientSize(800, 450);
-  f->afficherStage(TfMain::TStage::howToPlay);
-  f->afficherStage(TfMain::TStage::history);
-  for (platform::Layout* contenu : {d().Layout5, h().Layout7}) {
-    EXPECT_EQ(contenu->align(), platform::Align::Client) << contenu->name();
-    EXPECT_FLOAT_EQ(contenu->width(), 800) << contenu->name();
+  verifier(*d().btnPlay, *d().imgTitre, f->width(), f->height());
+  for (const platform::SizeF taille :
+       {platform::SizeF{800, 450}, platform::SizeF{800, 600}, platform::SizeF{1920, 1080}}) {
+    SCOPED_TRACE(taille.width);
+    f->setClientSize(taille.width, taille.height);
+    f->afficherStage(TfMain::TStage::howToPlay);
+    verifier(*d().btnPlay, *d().imgTitre, taille.width, taille.height);
+    f->afficherStage(TfMain::TStage::history);
+    // The ring of consoles turns about the drawing's centre line.
+    verifier(*h().btnPlay, *h().Layout1, taille.width, taille.height);
+    for (platform::Layout* contenu : {d().Layout5, h().Layout7}) {
+      EXPECT_EQ(contenu->align(), platform::Align::Client) << contenu->name();
+      EXPECT_FLOAT_EQ(contenu->width(), taille.width) << contenu->name();
+    }
   }
 }
 

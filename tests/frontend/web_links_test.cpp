@@ -1,5 +1,5 @@
-// The link table and the opener: eleven labels, ten handlers, eight https pages; an address is
-// handed over as one argument, without a shell.
+// The link table and the opener: eleven labels, ten handlers, eight https pages; only those
+// pages are handed over, each as one argument, without a shell.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,23 +22,33 @@ TEST(WebLinks, TenHandlersReachEightHttpsPages) {
   for (const std::string& a : adresses) EXPECT_EQ(a.rfind("https://", 0), 0u) << a;
 }
 
-TEST(WebLinks, OpenGoesThroughTheHostAndRefusesOtherSchemes) {
+// Only the eight pages of the table reach the system: any other address, https or not, and any
+// near copy of a page, is refused.
+TEST(WebLinks, OpenGoesThroughTheHostForThePagesOfTheTableOnly) {
   platform::HeadlessHost host;
   platform::Application app(host);
   tUrlOpen::Open(liens::adresse(liens::Page::pageMerci));
   tUrlOpen::Open(liens::adresse(liens::Page::pageMerci));  // every click opens it again
-  tUrlOpen::Open("file:///etc/passwd");
-  tUrlOpen::Open("javascript:alert(1)");
+  for (const char* autre :
+       {"file:///etc/passwd", "javascript:alert(1)", "https://example.org/",
+        "http://www.debian.org/", "https://www.debian.org", "https://www.debian.org/ ",
+        "HTTPS://WWW.DEBIAN.ORG/", "https://www.debian.org/;rm -rf ~", ""}) {
+    tUrlOpen::Open(autre);
+  }
   EXPECT_EQ(host.urls(), std::vector<std::string>(2, "https://www.debian.org/"));
 }
 
 TEST(WebLinks, WithoutHostTheOpenerGetsTheAddressAsOneArgument) {
   std::vector<std::vector<std::string>> lances;
   platform::setSpawner([&](const std::vector<std::string>& argv) { lances.push_back(argv); });
+  tUrlOpen::Open(liens::adresse(liens::Page::profilCode));
   tUrlOpen::Open("https://example.org/a;rm -rf ~");
+  platform::openUrl("https://example.org/a;rm -rf ~");
   platform::setSpawner(nullptr);
-  ASSERT_EQ(lances.size(), 1u);
+  ASSERT_EQ(lances.size(), 2u);
   EXPECT_EQ(lances[0], (std::vector<std::string>{platform::systemUrlOpener(),
+                                                 liens::adresse(liens::Page::profilCode)}));
+  EXPECT_EQ(lances[1], (std::vector<std::string>{platform::systemUrlOpener(),
                                                  "https://example.org/a;rm -rf ~"}));
 }
 

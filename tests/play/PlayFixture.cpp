@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "frontend/UsualKeys.h"
 #include "platform/core/DateTime.h"
 
 namespace playfixture {
@@ -70,6 +71,7 @@ void PlayTest::SetUp() {
   app->show(*f);
   f->layZoneJeu->setVisible(true);
   f->nbVie = 3;  // as a new game gives
+  prendreTouchesUsuelles(*f);
 }
 
 void PlayTest::TearDown() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "frontend/UsualKeys.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Resources.h"
 
@@ -113,6 +114,7 @@ struct Partie {
     app->show(*f);
     f->layZoneJeu->setVisible(true);
     f->nbVie = 3;
+    prendreTouchesUsuelles(*f);
     const nlohmann::json niveau = niveauPeuple();
     playfixture::enregistrerImages(kColonnes, kLignes);
     fixture::enregistrerImage("slime", 128, 24, 0xFF30A040);

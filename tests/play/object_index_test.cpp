@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "frontend/UsualKeys.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -330,6 +331,7 @@ struct Partie {
     app->show(*f);
     f->layZoneJeu->setVisible(true);
     f->nbVie = 3;
+    prendreTouchesUsuelles(*f);
     f->objetsIndexes = indexer;
     playfixture::enregistrerImages(kColonnes, kLignes);
     fixture::enregistrerImage("slime", 128, 24, 0xFF30A040);

@@ -70,6 +70,38 @@ TEST(TextEngineTest, RenderedTextIsWhiteGlyphsAlignedPerLine) {
   EXPECT_GT(rightInk, 0);
 }
 
+// Leading blanks of a line are part of its text, wrapped or not: "   hard" is drawn three blanks
+// in from "Difficulty:". Blanks where a long line breaks do not start the next line.
+TEST(TextEngineTest, LeadingBlanksOfALineAreKeptWhenWrapping) {
+  TextEngine engine;
+  ASSERT_TRUE(engine.registerEmbeddedFonts());
+  const TextSettings settings = sized(14);
+  const std::string infos = "Difficulty:\n   hard\n\nDate: \n   15/03/2024";
+  for (const float largeur : {0.0f, 150.0f}) {
+    SCOPED_TRACE(largeur);
+    const render::TextLayout layout = engine.layout(infos, settings, largeur, 1);
+    ASSERT_EQ(layout.lines.size(), 5u);
+    EXPECT_EQ(layout.lines[1].text, "   hard");
+    EXPECT_EQ(layout.lines[4].text, "   15/03/2024");
+    EXPECT_GT(layout.lines[1].width, engine.layout("hard", settings, 0, 1).width);
+    // The glyphs of the indented line start right of the unindented one's.
+    const auto premiereEncre = [&](const std::string& texte) {
+      const Bitmap b = engine.render(texte, settings, largeur, 1, TextAlign::Leading);
+      for (int x = 0; x < b.width(); ++x)
+        for (int y = 0; y < b.height(); ++y)
+          if (alphaOf(b.pixel(x, y)) >= 128) return x;
+      return -1;
+    };
+    EXPECT_GT(premiereEncre("   hard"), premiereEncre("hard") + 5);
+  }
+  const render::TextLayout coupe =
+      engine.layout("  Run when you have  a super boots", settings, 60, 1);
+  ASSERT_GT(coupe.lines.size(), 2u);
+  EXPECT_EQ(coupe.lines[0].text.rfind("  ", 0), 0u);
+  for (std::size_t i = 1; i < coupe.lines.size(); ++i)
+    EXPECT_NE(coupe.lines[i].text.front(), ' ') << coupe.lines[i].text;
+}
+
 TEST(TextEngineTest, WithoutAUsableFontMeasuresApproximatelyAndDrawsNothing) {
   TextEngine engine;
   EXPECT_FALSE(engine.registerFamily("Broken", {1, 2, 3, 4}));

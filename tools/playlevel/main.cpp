@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/UsualKeys.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlHost.h"
@@ -115,6 +116,7 @@ void enterLevel(platform::Application& app, TfMain& window, const Options& o, in
   window.difficulte = o.difficulty;
   window.initialiserFrame();
   window.nbVie = 3;
+  prendreTouchesUsuelles(window);
   window.nomNiveau = o.level;
   window.tempsEcouleTotal = 0;
   window.saveTime = 0;

@@ -152,14 +152,20 @@ std::vector<std::string> TextEngine::wrapParagraph(TTF_Font* font, const std::st
                                                    int maxWidth) {
   if (maxWidth <= 0) return {paragraph};
   std::vector<std::string> lines;
-  std::string line;
-  for (const std::string& word : split(paragraph, ' ')) {
-    const std::string candidate = line.empty() ? word : line + ' ' + word;
-    if (line.empty() || textWidth(font, candidate) <= maxWidth) {
+  // The paragraph's leading blanks are part of its first line; blanks where a line breaks are not
+  // carried over to the next one.
+  const std::size_t firstWord = std::min(paragraph.find_first_not_of(' '), paragraph.size());
+  std::string line = paragraph.substr(0, firstWord);
+  bool lineStarted = false;
+  for (const std::string& word : split(paragraph.substr(firstWord), ' ')) {
+    const std::string candidate = lineStarted ? line + ' ' + word : line + word;
+    if (!lineStarted || textWidth(font, candidate) <= maxWidth) {
       line = candidate;
+      lineStarted = !line.empty();
     } else {
       lines.push_back(line);
       line = word;
+      lineStarted = !word.empty();
     }
   }
   lines.push_back(line);
