@@ -94,6 +94,19 @@ TEST(LevelcGround, WallsOfStepsRunDownSoTheyNeverBounce) {
   for (const Piece& wall : ground.walls) EXPECT_GT(wall.height, wall.width);
 }
 
+// Ceiling stone is stone whose underside a jump from below bounces off: one horizontal block per
+// run over open cells. Plain stone, and ceiling stone resting on ground, give none; a run of one
+// cell would give a square block, which does not bounce, and is a fault.
+TEST(LevelcGround, CeilingStoneStopsAJumpFromBelow) {
+  using levelc::Grid;
+  EXPECT_EQ(levelc::deriveGround(Grid({"S%%%S", ".....", "#####"}), false).ceilings,
+            (std::vector<Piece>{{1, 1, 96, 32}}));
+  EXPECT_TRUE(levelc::deriveGround(Grid({"SSS", "...", "###"}), false).ceilings.empty());
+  EXPECT_TRUE(levelc::deriveGround(Grid({"%%%", "###"}), false).ceilings.empty());
+  EXPECT_TRUE(levelc::groundFaults(Grid({"S%%S", "....", "####"})).empty());
+  EXPECT_EQ(levelc::groundFaults(Grid({"S%S", "...", "###"})).size(), 1u);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sources
 
