@@ -104,7 +104,7 @@ TEST_F(BossRooms, StruckDownWithTheFirstSwordTheBossLetsTheHeroThrough) {
   const Fight fights[] = {
       {{"villageboss"},
        "right:178," + strikes + ",right:40,right+jump:5,right:60,wait:5,action:1,wait:100"},
-      {{"jungleboss"}, "right:303," + strikes + ",right:190,wait:5,action:1,wait:100"},
+      {{"jungleboss"}, "right:111," + strikes + ",right:418,wait:5,action:1,wait:100"},
       {{"chateau1", 93, 10},
        "wait:10,right:159," + strikes + ",right:230,wait:5,action:1,wait:110"},
   };

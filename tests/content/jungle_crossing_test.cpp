@@ -40,8 +40,8 @@ const Leg kCrossing[] = {
      "wait:150,right:25,wait:270,right+jump:5,right:28,right:40,right+jump:5,right:28,"
      "right:30,right:7,right+jump:5,right:28,right:88,wait:5,action:1,wait:100"},
     {"The boss",  // up to the ape at its den's low mouth, struck until it falls, the exit
-     "right:303,action:1,wait:40,action:1,wait:40,action:1,wait:40,action:1,wait:40,action:1,"
-     "wait:40,action:1,wait:40,action:1,wait:40,action:1,wait:40,right:190,wait:5,action:1,"
+     "right:111,action:1,wait:40,action:1,wait:40,action:1,wait:40,action:1,wait:40,action:1,"
+     "wait:40,action:1,wait:40,action:1,wait:40,action:1,wait:40,right:418,wait:5,action:1,"
      "wait:100"},
 };
 
