@@ -231,6 +231,35 @@ TEST(LevelsCheck, NothingHurtsAnIdleHeroAtTheStartButTheLevelsKnownToday) {
   EXPECT_EQ(hurting, kIdleStartHurtsToday);
 }
 
+// The same through the real play loop, at the hardest difficulty: a hero left alone at every
+// level's start scores nothing (nothing scores without the player), and is hurt only where the
+// checker says so.
+TEST(LevelsCheck, AnIdleHeroScoresNothingAndIsHurtOnlyWhereKnownToday) {
+  std::set<std::string> hurt;
+  for (const auto& [name, level] : embeddedLevels()) {
+    if (isBonusStage(level)) continue;
+    SCOPED_TRACE(name);
+    platform::HeadlessHost host;
+    platform::Application app(host);
+    auto window = std::make_unique<TfMain>();
+    app.show(*window);
+    app.resize(1920, 1080);
+    window->layZoneJeu->setVisible(true);
+    window->difficulte = TDifficulte::difficile;
+    window->initialiserFrame();
+    window->nomNiveau = name;
+    window->nbVie = 3;
+    window->nbPoints = 0;
+    window->changerNiveau(name, -1, -1, 1);
+    const float energy = window->nbEnergie;
+    host.advance(app, levelcheck::kIdleStartSeconds * 1000);
+    ASSERT_EQ(window->nbVie, 3) << "the level did not play";
+    EXPECT_EQ(window->nbPoints, 0) << "the score rose by itself";
+    if (window->nbEnergie < energy) hurt.insert(name);
+  }
+  EXPECT_EQ(hurt, kIdleStartHurtsToday);
+}
+
 // The worlds (by first level) none of whose levels has a back plane.
 const std::set<std::string> kWorldsWithoutBackPlaneToday{"chateau1", "grotte4"};
 
