@@ -310,14 +310,17 @@ std::set<std::string> openingsAlike(const std::vector<std::string>& names) {
 }
 
 // The pairs of levels that open on screens more than 80 % alike.
-const std::set<std::string> kOpeningsAlikeToday{
-    "foretest foretnord",       "foretest foretouest",  "foretnord foretouest",
-    "foretnord foretsud",       "foretouest foretsud",  "grotte grotte4",
-    "jungle jungle2",           "jungle jungle4",       "maison1 maison2",
-    "maison1 maison3",          "maison1 maison4",      "maison1 maison5",
-    "maison2 maison3",          "maison2 maison4",      "maison2 maison5",
-    "maison3 maison4",          "maison3 maison5",      "maison4 maison5",
-    "montagne montagnebatisse", "montagne montagnetop", "montagnebatisse montagnetop"};
+const std::set<std::string> kOpeningsAlikeToday{"foretest foretnord",
+                                                "foretest foretouest",
+                                                "foretnord foretouest",
+                                                "foretnord foretsud",
+                                                "foretouest foretsud",
+                                                "grotte grotte4",
+                                                "jungle jungle2",
+                                                "jungle jungle4",
+                                                "montagne montagnebatisse",
+                                                "montagne montagnetop",
+                                                "montagnebatisse montagnetop"};
 
 TEST(LevelsCheck, EveryLevelOpensOnItsOwnScreenButThePairsKnownToday) {
   std::vector<std::string> names;

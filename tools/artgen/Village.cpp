@@ -761,8 +761,14 @@ Family villagePictures() {
   f.push_back(smoke());
   f.push_back(streamWater());
   f.push_back({"masquevillage", hayMask(), 1});
-  f.push_back({"murmaison", interiorWall(768, 384, pal::plaster), 1});
-  f.push_back({"murtaverne", interiorWall(1024, 416, hazed(pal::gold, 0.6f)), 1});
+  // Each room's wall in its owner's colours: the black-smith's sooty brick, the potion seller's
+  // violet, a bedroom's plaster, a barn's planks, a kitchen's green, the taverne's gold.
+  f.push_back({"murforge", interiorWall(768, 448, hazed(pal::roof, 0.45f), 4), 1});
+  f.push_back({"murpotions", interiorWall(768, 448, hazed(pal::slime, 0.55f), 4), 1});
+  f.push_back({"murmaison", interiorWall(768, 448, pal::plaster, 4), 1});
+  f.push_back({"murgrange", interiorWall(768, 448, hazed(pal::wood, 0.45f), 4), 1});
+  f.push_back({"murcuisine", interiorWall(768, 448, hazed(pal::meadow, 0.55f), 4), 1});
+  f.push_back({"murtaverne", interiorWall(1024, 448, hazed(pal::gold, 0.6f), 3), 1});
   f.push_back({"murmanoir", interiorWall(1152, 448, hazed(pal::stone, 0.25f), 3), 1});
   f.push_back({"table", table(), 1});
   f.push_back({"banc", bench(), 1});
