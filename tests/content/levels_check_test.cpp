@@ -261,7 +261,7 @@ TEST(LevelsCheck, AnIdleHeroScoresNothingAndIsHurtOnlyWhereKnownToday) {
 }
 
 // The worlds (by first level) none of whose levels has a back plane.
-const std::set<std::string> kWorldsWithoutBackPlaneToday{"chateau1", "grotte4"};
+const std::set<std::string> kWorldsWithoutBackPlaneToday{"grotte4"};
 
 TEST(LevelsCheck, EveryWorldUsesTheBackPlaneButTheWorldsKnownToday) {
   std::set<std::string> without;
