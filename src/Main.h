@@ -529,6 +529,7 @@ class TfMain : public platform::Form {
   void deplacementNormal();
   void deplacementBornerHautBas();
   void deplacementBornerX();
+  void garderJoueurDansLeNiveau();
   void deplacementBornerY();
   void deplacementBornerHautBasEtGaucheDroite();
   void deplacerScrollings(TAxes axe, float vitesseX, float vitesseYScolling,

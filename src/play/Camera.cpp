@@ -187,10 +187,17 @@ void TfMain::deplacementBornerX() {
     layNiveau->setX(-(largeur - 2 * demiZoneJeuW));
     layNiveau2->setX(layNiveau->x());
     layDecorDevant->setX(layNiveau->x());
-    // The hero cannot leave the level on the right.
-    const float largeurBoite = static_cast<float>(playerHitBox.right - playerHitBox.left);
-    if (joueur->x() > largeur - largeurBoite) joueur->setX(largeur - largeurBoite);
   }
+  garderJoueurDansLeNiveau();
+}
+
+// At the level's ends the level's edges are the view's: the hero's body (his hit box, not the
+// empty margins of his picture) stays inside them.
+void TfMain::garderJoueurDansLeNiveau() {
+  const float gauche = static_cast<float>(-playerHitBox.left);
+  const float droite = layNiveau->width() - static_cast<float>(playerHitBox.right);
+  if (joueur->x() < gauche) joueur->setX(gauche);
+  if (joueur->x() > droite) joueur->setX(droite);
 }
 
 void TfMain::deplacementBornerHautBasEtGaucheDroite() {

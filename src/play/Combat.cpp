@@ -107,7 +107,8 @@ void TfMain::tuerEnnemi(Image* ennemi, bool destroy) {
   effetToucheEnnemi->enabled = false;
   effetToucheEnnemi->setParent(this);
   eteindreEffetsTouche(*ennemi);
-  nbPoints += pointsDeVieMax(*ennemi) * 10;
+  // A barrel bursts by itself at the end of its fall: nothing the player did, so no points.
+  if (ennemi->tagFloat != -4) nbPoints += pointsDeVieMax(*ennemi) * 10;
   if (sons) jouerSon(mpEnnemiMeurt, 0.9f);
   iExplosion->setParent(estSurPlan2 ? layNiveau2 : layNiveau);
   iExplosion->setPosition(ennemi->x(), ennemi->y());

@@ -1,7 +1,8 @@
 // A scripted crossing of the jungle, through the real play loop: from "jungle" up the heights,
-// down to the bottom, through the deep jungle and over the great ape to the console and the
-// exit to the map; the console caught in time opens the jungle's bonus stage, which plays to its
-// result. Keys are held as a player would hold them, tick by tick, at the easy difficulty.
+// down to the bottom, through the deep jungle and past the great ape, struck down with the
+// first sword, to the console and the exit to the map; the console caught in time opens the
+// jungle's bonus stage, which plays to its result. Keys are held as a player would hold them, tick
+// by tick, at the easy difficulty.
 #include <gtest/gtest.h>
 
 #include "content/WorldCrossing.h"
@@ -38,8 +39,9 @@ const Leg kCrossing[] = {
      "right+jump:5,right:27,right+jump:5,right:27,right:13,right+jump:5,right:28,wait:3,"
      "wait:150,right:25,wait:270,right+jump:5,right:28,right:40,right+jump:5,right:28,"
      "right:30,right:7,right+jump:5,right:28,right:88,wait:5,action:1,wait:100"},
-    {"The boss",  // onto the bridge over the ape, down to the console, to the exit
-     "right:170,right+jump:5,right:27,right+jump:5,right:27,right:300,wait:5,action:1,"
+    {"The boss",  // up to the ape at its den's low mouth, struck until it falls, the exit
+     "right:111,action:1,wait:40,action:1,wait:40,action:1,wait:40,action:1,wait:40,action:1,"
+     "wait:40,action:1,wait:40,action:1,wait:40,action:1,wait:40,right:418,wait:5,action:1,"
      "wait:100"},
 };
 
@@ -47,6 +49,7 @@ class JungleCrossing : public crossing::WorldCrossing {
  protected:
   void SetUp() override {
     showWindow();
+    window->aEpee = true;  // the first sword, as bought in the village
     // As the world map enters the jungle, with its bonus stage.
     enterWorld("jungle", "bonuspc");
   }

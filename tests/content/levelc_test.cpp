@@ -94,6 +94,19 @@ TEST(LevelcGround, WallsOfStepsRunDownSoTheyNeverBounce) {
   for (const Piece& wall : ground.walls) EXPECT_GT(wall.height, wall.width);
 }
 
+// Ceiling stone is stone whose underside a jump from below bounces off: one horizontal block per
+// run over open cells. Plain stone, and ceiling stone resting on ground, give none; a run of one
+// cell would give a square block, which does not bounce, and is a fault.
+TEST(LevelcGround, CeilingStoneStopsAJumpFromBelow) {
+  using levelc::Grid;
+  EXPECT_EQ(levelc::deriveGround(Grid({"S%%%S", ".....", "#####"}), false).ceilings,
+            (std::vector<Piece>{{1, 1, 96, 32}}));
+  EXPECT_TRUE(levelc::deriveGround(Grid({"SSS", "...", "###"}), false).ceilings.empty());
+  EXPECT_TRUE(levelc::deriveGround(Grid({"%%%", "###"}), false).ceilings.empty());
+  EXPECT_TRUE(levelc::groundFaults(Grid({"S%%S", "....", "####"})).empty());
+  EXPECT_EQ(levelc::groundFaults(Grid({"S%S", "...", "###"})).size(), 1u);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sources
 
@@ -546,6 +559,111 @@ TEST_F(LevelcChecker, EveryDoorHasAWayBackToTheCellInFrontOfIt) {
     for (const std::string& f : faults)
       EXPECT_NE(f.find("has no door back"), std::string::npos) << f;
   }
+}
+
+// Nothing hurts a hero who does nothing at the start for five seconds. The test level starts him
+// at column 1 (his body 69 to 94 px across), feet on the ground line at 416 px; each case places
+// one enemy, a 32 x 32 sign, in one of the enemy lists.
+TEST_F(LevelcChecker, NothingReachesAnIdleHeroInHisFirstFiveSeconds) {
+  struct Case {
+    const char* what;
+    json enemy;         // keys that differ from a still creature of 1 hit point
+    const char* list;   // the placement list
+    const char* place;  // "row:column"
+    bool hurts;
+  };
+  const Case cases[] = {
+      {"a creature walking onto the start",
+       {{"deplacement", "x:2:-5:linear:In:noloop:noautoreverse"}},
+       "ennemis",
+       "13:6",
+       true},
+      {"the same creature at hard only",
+       {{"deplacement", "x:2:-5:linear:In:noloop:noautoreverse"}},
+       "ennemisDifficile",
+       "13:6",
+       true},
+      {"a creature walking away",
+       {{"deplacement", "x:2:5:linear:In:noloop:noautoreverse"}},
+       "ennemis",
+       "13:6",
+       false},
+      {"a creature too slow to come within five seconds",
+       {{"deplacement", "x:20:-5:linear:In:noloop:noautoreverse"}},
+       "ennemis",
+       "13:6",
+       false},
+      {"a bat whose path sweeps the start",
+       {{"path", "0:0;-150:-20"}, {"durationPath", 6}},
+       "ennemisNormal",
+       "12:6",
+       true},
+      {"a creature anywhere along a random span", {}, "ennemis", "13:r(1,4)", true},
+      {"spikes where he stands", {{"pv", -2}}, "ennemis", "13:2", true},
+      {"spikes two cells away", {{"pv", -2}}, "ennemis", "13:4", false},
+      {"the console where he stands", {{"pv", -1}}, "ennemis", "13:2", false},
+      {"rising water that reaches him in five seconds",
+       {{"pv", -3},
+        {"hitBox", "0:4:768:28"},
+        {"deplacement", "y:5:-55:linear:InOut:noloop:noautoreverse"}},
+       "ennemis",
+       "60:0",
+       true},
+      {"rising water that climbs 70 px in five seconds",
+       {{"pv", -3},
+        {"hitBox", "0:4:768:28"},
+        {"deplacement", "y:120:-53:linear:InOut:noloop:noautoreverse"}},
+       "ennemis",
+       "60:0",
+       false},
+      {"barrels thrown onto the start",
+       {{"path", "baril"}, {"durationPath", 1}},
+       "ennemis",
+       "6:1",
+       true},
+      {"barrels thrown far ahead",
+       {{"path", "baril"}, {"durationPath", 1}},
+       "ennemis",
+       "6:12",
+       false},
+  };
+  pictures.add("barilexplose", art::Canvas(32, 32));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json l = level;
+    json enemy = l["ennemiElement"][0];
+    enemy["image1"] = "sign.png";
+    enemy["count"] = 1;
+    enemy["pv"] = 1;
+    if (c.enemy.is_object()) enemy.update(c.enemy);
+    l["ennemiElement"].push_back(enemy);
+    l["niveau"]["ennemis"] = "0:13:7";  // the console stays where it was
+    l["niveau"][c.list] =
+        (std::string(c.list) == "ennemis" ? "0:13:7;" : "") + std::string("1:") + c.place;
+    ASSERT_EQ(levelcheck::checkLevel(l, lookups), std::vector<std::string>{});
+    const auto faults = levelcheck::checkIdleStart(l, lookups);
+    ASSERT_EQ(faults.size(), c.hurts ? 1u : 0u) << ::testing::PrintToString(faults);
+    if (c.hurts) {
+      EXPECT_NE(faults[0].find(std::string("niveau.") + c.list), std::string::npos);
+    }
+  }
+  EXPECT_EQ(levelcheck::checkIdleStart(level, lookups), std::vector<std::string>{});
+}
+
+// Every world uses the back plane somewhere: one of the levels its exits reach has a platform on
+// plane 2.
+TEST_F(LevelcChecker, EveryWorldHasABackPlaneSomewhere) {
+  json other = level;
+  other["niveau"]["speciaux"] = "1:13:13";
+  other["specialElement"][1]["niveauSuivant"] = "test";
+  EXPECT_EQ(levelcheck::checkWorldBackPlane("test", {{"test", level}, {"other", other}}).size(),
+            1u);
+  other["niveau2"]["plateformes"] = "0:14:0";
+  EXPECT_EQ(levelcheck::checkWorldBackPlane("test", {{"test", level}, {"other", other}}),
+            std::vector<std::string>{});
+  // A back plane in a level the world never reaches does not count.
+  EXPECT_EQ(levelcheck::checkWorldBackPlane("test", {{"test", level}, {"elsewhere", other}}).size(),
+            1u);
 }
 
 }  // namespace

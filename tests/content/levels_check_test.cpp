@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/core/Bitmap.h"
 #include "platform/core/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/render/Snapshot.h"
+#include "platform/scene/Application.h"
 
 namespace levels_check_test {
 namespace {
@@ -66,8 +69,8 @@ std::size_t placedCount(const std::string& list) {
   return list.empty() ? 0 : split(list, ';').size();
 }
 
-TEST(LevelsCheck, EveryEmbeddedLevelPassesTheChecker) {
-  ASSERT_FALSE(embeddedLevels().empty());
+// The checker's view of the embedded pictures and levels.
+levelcheck::Lookups embeddedLookups() {
   levelcheck::Lookups lookups;
   lookups.picture = [](const std::string& name) -> std::optional<levelcheck::PictureSize> {
     if (!platform::resourceExists(name)) return std::nullopt;
@@ -82,6 +85,12 @@ TEST(LevelsCheck, EveryEmbeddedLevelPassesTheChecker) {
       return platform::alphaOf(picture.pixel(x, y));
     });
   };
+  return lookups;
+}
+
+TEST(LevelsCheck, EveryEmbeddedLevelPassesTheChecker) {
+  ASSERT_FALSE(embeddedLevels().empty());
+  const levelcheck::Lookups lookups = embeddedLookups();
   for (const auto& [name, level] : embeddedLevels())
     for (const std::string& fault : levelcheck::checkLevel(level, lookups))
       ADD_FAILURE() << name << ": " << fault;
@@ -202,6 +211,130 @@ TEST(LevelsGround, TheHeroStandsOnWhatHeSees) {
       for (const std::string& fault : undrawnGround(level, plane))
         ADD_FAILURE() << name << ": " << fault;
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules the levels are being brought to. Each check states which shipped levels break its rule
+// today; once they are mended, their names leave the list and the rule holds for every level.
+
+// The levels whose start hurts a hero who does nothing for five seconds.
+const std::set<std::string> kIdleStartHurtsToday{"grotte3"};  // the flood's water
+
+TEST(LevelsCheck, NothingHurtsAnIdleHeroAtTheStartButTheLevelsKnownToday) {
+  const levelcheck::Lookups lookups = embeddedLookups();
+  std::set<std::string> hurting;
+  for (const auto& [name, level] : embeddedLevels())
+    for (const std::string& fault : levelcheck::checkIdleStart(level, lookups)) {
+      hurting.insert(name);
+      if (kIdleStartHurtsToday.count(name) == 0) ADD_FAILURE() << name << ": " << fault;
+    }
+  EXPECT_EQ(hurting, kIdleStartHurtsToday);
+}
+
+// The same through the real play loop, at the hardest difficulty: a hero left alone at every
+// level's start scores nothing (nothing scores without the player), and is hurt only where the
+// checker says so.
+TEST(LevelsCheck, AnIdleHeroScoresNothingAndIsHurtOnlyWhereKnownToday) {
+  std::set<std::string> hurt;
+  for (const auto& [name, level] : embeddedLevels()) {
+    if (isBonusStage(level)) continue;
+    SCOPED_TRACE(name);
+    platform::HeadlessHost host;
+    platform::Application app(host);
+    auto window = std::make_unique<TfMain>();
+    app.show(*window);
+    app.resize(1920, 1080);
+    window->layZoneJeu->setVisible(true);
+    window->difficulte = TDifficulte::difficile;
+    window->initialiserFrame();
+    window->nomNiveau = name;
+    window->nbVie = 3;
+    window->nbPoints = 0;
+    window->changerNiveau(name, -1, -1, 1);
+    const float energy = window->nbEnergie;
+    host.advance(app, levelcheck::kIdleStartSeconds * 1000);
+    ASSERT_EQ(window->nbVie, 3) << "the level did not play";
+    EXPECT_EQ(window->nbPoints, 0) << "the score rose by itself";
+    if (window->nbEnergie < energy) hurt.insert(name);
+  }
+  EXPECT_EQ(hurt, kIdleStartHurtsToday);
+}
+
+// The worlds (by first level) none of whose levels has a back plane.
+const std::set<std::string> kWorldsWithoutBackPlaneToday{"grotte4"};
+
+TEST(LevelsCheck, EveryWorldUsesTheBackPlaneButTheWorldsKnownToday) {
+  std::set<std::string> without;
+  for (const std::string& first : levelcheck::worldFirstLevels())
+    if (!levelcheck::checkWorldBackPlane(first, embeddedLevels()).empty()) without.insert(first);
+  EXPECT_EQ(without, kWorldsWithoutBackPlaneToday);
+}
+
+// A level's opening screen: the window at 1920 x 1080 as the level starts, in a window of its
+// own (a room before it would have shrunk the play area).
+platform::Bitmap openingScreen(const std::string& name) {
+  platform::HeadlessHost host;
+  platform::Application app(host);
+  auto window = std::make_unique<TfMain>();
+  app.show(*window);
+  app.resize(1920, 1080);
+  window->layZoneJeu->setVisible(true);
+  window->initialiserFrame();
+  window->nomNiveau = name;
+  window->changerNiveau(name, -1, -1, 1);
+  return platform::render::snapshotBitmap(*window, 1920, 1080).value_or(platform::Bitmap());
+}
+
+// The share of two screens' pixels that are the same, read on every second pixel of every
+// second row.
+double sharedPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+  if (a.width() != b.width() || a.height() != b.height() || a.isEmpty()) return 0;
+  long long same = 0, all = 0;
+  for (int y = 0; y < a.height(); y += 2)
+    for (int x = 0; x < a.width(); x += 2, ++all) same += a.pixel(x, y) == b.pixel(x, y);
+  return double(same) / double(all);
+}
+
+constexpr double kMostSharedPixels = 0.8;
+
+// The pairs of levels whose openings share too many pixels, each "a b" with a < b.
+std::set<std::string> openingsAlike(const std::vector<std::string>& names) {
+  std::vector<platform::Bitmap> screens;
+  for (const std::string& name : names) screens.push_back(openingScreen(name));
+  std::set<std::string> alike;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      if (sharedPixels(screens[i], screens[j]) > kMostSharedPixels)
+        alike.insert(names[i] + " " + names[j]);
+  return alike;
+}
+
+// The pairs of levels that open on screens more than 80 % alike.
+const std::set<std::string> kOpeningsAlikeToday{"foretest foretnord",
+                                                "foretest foretouest",
+                                                "foretnord foretouest",
+                                                "foretnord foretsud",
+                                                "foretouest foretsud",
+                                                "grotte grotte4",
+                                                "jungle jungle2",
+                                                "jungle jungle4",
+                                                "montagne montagnebatisse",
+                                                "montagne montagnetop",
+                                                "montagnebatisse montagnetop"};
+
+TEST(LevelsCheck, EveryLevelOpensOnItsOwnScreenButThePairsKnownToday) {
+  std::vector<std::string> names;
+  for (const auto& [name, level] : embeddedLevels())
+    if (!isBonusStage(level)) names.push_back(name);
+  EXPECT_EQ(openingsAlike(names), kOpeningsAlikeToday);
+}
+
+// The check itself: a level and its copy open alike; two levels of one world that differ do not.
+TEST(LevelsCheck, TwoLevelsOpeningAlikeAreFound) {
+  platform::registerResource("jungleboss2", platform::readResourceText("jungleboss"));
+  EXPECT_EQ(openingsAlike({"jungleboss", "jungleboss2", "village"}),
+            std::set<std::string>{"jungleboss jungleboss2"});
+  platform::clearRegisteredResources();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A scripted crossing of the village, through the real play loop: from the street into the
 // black-smith's house and back, into the taverne and back, by the teleporters along the back
-// lane, then into the lord's manor, where the knight is beaten, the console caught and the
+// lane, then into the lord's manor, where the knight at the keep's gate is beaten, the console
+// caught and the
 // exit leads to the village's bonus stage, played to its result, and then to the map. Keys
 // are held as a player would hold them, tick by tick, at the easy difficulty. The hero carries
 // the first sword, as bought from the black-smith.
@@ -30,10 +31,12 @@ const Leg kCrossing[] = {
     {"the teleporter to the back lane, its rat, the teleporter back, the manor's door", 3840,
      "right:39,wait:5,action:1,wait:40,right:300,wait:8,action:1,wait:35,"
      "right:167,wait:5,action:1,wait:40,right:29,wait:5,action:1,wait:100"},
-    {"the manor: the knight struck until he falls, the dais, the console, the way out", 1152,
-     "right:102,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,"
-     "action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,action:1,wait:32,"
-     "action:1,wait:32,right:130,right+jump:5,right:60,wait:5,action:1,wait:100"},
+    {"the manor: the knight at the keep's gate struck until he falls, the dais, the console, "
+     "the way out",
+     1152,
+     "right:205,action:1,wait:40,action:1,wait:40,action:1,wait:40,action:1,wait:40,"
+     "action:1,wait:40,action:1,wait:40,action:1,wait:40,action:1,wait:40,right:40,"
+     "right+jump:5,right:60,wait:5,action:1,wait:100"},
 };
 
 class VillageCrossing : public crossing::WorldCrossing {
@@ -72,20 +75,17 @@ TEST_F(VillageCrossing, FromTheStreetThroughTheHousesToTheMapWithTheConsole) {
   for (const std::string& message : host.messages()) ADD_FAILURE() << message;
 }
 
-// The knight is fair to a hero who has not bought a sword yet: the beams over his round let
-// the hero wait above him, drop behind him and reach the console and the way out unhurt.
-TEST_F(VillageCrossing, WithoutASwordTheKnightIsPassedOverTheBeams) {
+// The knight holds the keep's gate: a hero who has not bought a sword yet is turned back there,
+// and the beams of the hall only hold diamonds.
+TEST_F(VillageCrossing, WithoutASwordTheKnightCannotBePassed) {
   window->aEpee = false;
-  window->nomNiveauBonus = "";  // the map follows at once
+  window->nomNiveauBonus = "";  // the map would follow at once
   window->changerNiveau("villageboss", -1, -1, 1);
-  const float energy = window->nbEnergie;
   play(
       "right:97,right+jump:8,right:20,wait:100,right:40,right:60,right+jump:5,right:30,"
       "wait:5,action:1,wait:100");
-  EXPECT_GE(window->nbEnergie, energy) << "the knight hurt the hero";
-  EXPECT_TRUE(window->aMS);
-  EXPECT_GE(window->nbBonus, 3);  // the diamonds on the beams
-  EXPECT_EQ(window->activeStage, TfMain::TStage::map);
+  EXPECT_FALSE(window->aMS);
+  EXPECT_NE(window->activeStage, TfMain::TStage::map);
   for (const std::string& message : host.messages()) ADD_FAILURE() << message;
 }
 

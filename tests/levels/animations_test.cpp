@@ -194,7 +194,7 @@ TEST_F(SpecTest, ABarrelsMoveEndsInAKillNotATurn) {
   EXPECT_EQ(fenetre->recEnnemi->childCount(), 0u);
   EXPECT_TRUE(fenetre->iExplosion->visible());
   EXPECT_FLOAT_EQ(fenetre->iExplosion->width(), 48);
-  EXPECT_EQ(fenetre->nbPoints, 10);
+  EXPECT_EQ(fenetre->nbPoints, 0);  // the barrel burst by itself: the player scores nothing
 }
 
 // Each half of an "xy" move turns at its own end: both run back to the start.

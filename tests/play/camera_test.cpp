@@ -93,10 +93,14 @@ TEST_F(CameraTest, NearTheLeftEdgeTheLevelStaysAndTheHeroCrossesTheScreen) {
   EXPECT_FLOAT_EQ(f.layNiveau->x(), 0);
   EXPECT_FLOAT_EQ(f.layNiveau2->x(), 0);
   EXPECT_FLOAT_EQ(f.joueur->x(), 103.5f);
-  // No clamp on the left: walking left goes on below 0.
+  // Walking left goes on below 0 until the hero's body (his hit box, from 37 px into his
+  // picture) meets the level's edge, which is the screen's.
   placerJoueur(1, 200);
   pas(3.5f);
   EXPECT_FLOAT_EQ(f.joueur->x(), -2.5f);
+  placerJoueur(-35, 200);
+  pas(3.5f);
+  EXPECT_FLOAT_EQ(f.joueur->x(), -37);
 }
 
 TEST_F(CameraTest, AtTheRightEdgeTheLevelShowsItsEndAndTheHeroCannotLeave) {
@@ -107,7 +111,8 @@ TEST_F(CameraTest, AtTheRightEdgeTheLevelShowsItsEndAndTheHeroCannotLeave) {
   EXPECT_FLOAT_EQ(f.layNiveau->x(), -(1280 - 400));
   EXPECT_FLOAT_EQ(f.layNiveau2->x(), -(1280 - 400));
   EXPECT_FLOAT_EQ(f.layDecorDevant->x(), -(1280 - 400));
-  EXPECT_FLOAT_EQ(f.joueur->x(), 1280 - 25);
+  // His body, 37 to 62 px into his picture, ends at the level's edge, not half past it.
+  EXPECT_FLOAT_EQ(f.joueur->x(), 1280 - 62);
 }
 
 TEST_F(CameraTest, TopAndBottomBordersHoldTheLevelVertically) {

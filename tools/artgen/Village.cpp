@@ -457,12 +457,13 @@ Canvas hayMask() {
 
 // An interior wall: plaster between dark beams over a wooden wainscot, with a window per
 // stretch; drawn at the size of the room.
-Canvas interiorWall(int width, int height, const art::Ramp& plaster) {
+// A room's back wall over a floor `floorCells` cells deep.
+Canvas interiorWall(int width, int height, const art::Ramp& plaster, int floorCells = 2) {
   Canvas c(width, height, plaster.base);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       if (art::hashUnit(7, x / 3, y / 3) > 0.94f) c.set(x, y, plaster.shadow);
-  const int wainscot = height - 64 - 40;  // over a floor two cells deep
+  const int wainscot = height - floorCells * 32 - 40;
   shadedRect(c, 0, wainscot, width, 40, pal::wood, {1, 2, false});
   for (int x = 0; x < width; x += 24) c.fillRect(x, wainscot + 3, 1, 37, pal::wood.shadow);
   shadedRect(c, 0, 0, width, 10, pal::wood, {1, 2, false});
@@ -760,9 +761,15 @@ Family villagePictures() {
   f.push_back(smoke());
   f.push_back(streamWater());
   f.push_back({"masquevillage", hayMask(), 1});
-  f.push_back({"murmaison", interiorWall(768, 384, pal::plaster), 1});
-  f.push_back({"murtaverne", interiorWall(1024, 416, hazed(pal::gold, 0.6f)), 1});
-  f.push_back({"murmanoir", interiorWall(1152, 416, hazed(pal::stone, 0.25f)), 1});
+  // Each room's wall in its owner's colours: the black-smith's sooty brick, the potion seller's
+  // violet, a bedroom's plaster, a barn's planks, a kitchen's green, the taverne's gold.
+  f.push_back({"murforge", interiorWall(768, 448, hazed(pal::roof, 0.45f), 4), 1});
+  f.push_back({"murpotions", interiorWall(768, 448, hazed(pal::slime, 0.55f), 4), 1});
+  f.push_back({"murmaison", interiorWall(768, 448, pal::plaster, 4), 1});
+  f.push_back({"murgrange", interiorWall(768, 448, hazed(pal::wood, 0.45f), 4), 1});
+  f.push_back({"murcuisine", interiorWall(768, 448, hazed(pal::meadow, 0.55f), 4), 1});
+  f.push_back({"murtaverne", interiorWall(1024, 448, hazed(pal::gold, 0.6f), 3), 1});
+  f.push_back({"murmanoir", interiorWall(1152, 448, hazed(pal::stone, 0.25f), 3), 1});
   f.push_back({"table", table(), 1});
   f.push_back({"banc", bench(), 1});
   f.push_back({"etagere", shelf(false), 1});

@@ -313,6 +313,13 @@ class LevelBuilder {
     });
   }
 
+  int ceiling(int width) {
+    return element("decorElementFromTileSet", "ceiling" + std::to_string(width), [&](int i) {
+      return ordered_json{{"indice", i},       {"name", "ceiling"}, {"width", width},
+                          {"vertical", false}, {"bloquer", true},   {"devant", false}};
+    });
+  }
+
   int definedElement(const Definition& d) {
     const std::string key(1, d.symbol);
     if (d.kind == "bonus")
@@ -367,6 +374,8 @@ class LevelBuilder {
       add(lists["plateformes"], invisiblePlatform(p.width, p.height, 1), p.row, p.column);
     for (const Piece& p : ground.floors)
       add(lists["plateformes"], invisiblePlatform(p.width, p.height, 0), p.row, p.column);
+    for (const Piece& p : ground.ceilings)  // first: where a ceiling meets a wall, it bounces
+      add(lists["decorFromTileSet"], ceiling(p.width), p.row, p.column);
     for (const Piece& p : ground.walls)
       add(lists["decorFromTileSet"], wall(p.height), p.row, p.column);
     placeDefinitions(grid, lists, "");

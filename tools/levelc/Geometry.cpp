@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kTile = art::kTileSize;
 constexpr int kWallBelowSurface = 2;
+constexpr char kCeilingStone = '%';
 
 bool solid(Cell c) {
   return c == Cell::Ground || c == Cell::Stone;
@@ -94,6 +95,26 @@ void addWalls(const Grid& g, Ground& ground) {
   }
 }
 
+bool ceilingStone(const Grid& g, int row, int column) {
+  return inside(g, row, column) && g.symbol(row, column) == kCeilingStone;
+}
+
+// One block per run of ceiling stone with open cells under it, in the run's own row.
+void addCeilings(const Grid& g, Ground& ground) {
+  for (int r = 0; r < g.rows(); ++r) {
+    int c = 0;
+    while (c < g.columns()) {
+      if (!ceilingStone(g, r, c) || !open(g.at(r + 1, c))) {
+        ++c;
+        continue;
+      }
+      const int first = c;
+      while (c < g.columns() && ceilingStone(g, r, c) && open(g.at(r + 1, c))) ++c;
+      ground.ceilings.push_back({first, r + 1, (c - first) * kTile, kTile});
+    }
+  }
+}
+
 art::TileKind groundTile(bool top, bool leftOpen, bool rightOpen) {
   using art::TileKind;
   if (leftOpen == rightOpen) return top ? TileKind::GrassTop : TileKind::Earth;
@@ -111,6 +132,7 @@ Cell Grid::at(int row, int column) const {
     case '#':
       return Cell::Ground;
     case 'S':
+    case kCeilingStone:
       return Cell::Stone;
     case '/':
       return Cell::SlopeUp;
@@ -128,6 +150,7 @@ Ground deriveGround(const Grid& grid, bool borders) {
   addSlopes(grid, ground);
   addFloors(grid, ground);
   addWalls(grid, ground);
+  addCeilings(grid, ground);
   if (borders) {
     const int height = grid.rows() * kTile;
     ground.walls.push_back({-1, grid.rows(), kTile, height});
@@ -172,6 +195,13 @@ std::vector<std::string> groundFaults(const Grid& g) {
       faults.push_back("the slope at column " + std::to_string(c) + ", row " + std::to_string(r) +
                        " has no ground under it");
     }
+  Ground ground;
+  addCeilings(g, ground);
+  for (const Piece& p : ground.ceilings)
+    if (p.width <= kTile)
+      faults.push_back("the ceiling stone at column " + std::to_string(p.column) + ", row " +
+                       std::to_string(p.row - 1) +
+                       " is one cell wide: a jump from below would go through it");
   return faults;
 }
 

@@ -42,20 +42,24 @@ struct Ground {
   std::vector<Piece> slopesDown;  // square pieces, surface falling to the right
   std::vector<Piece> floors;      // flat surfaces, one tile high, one per run of cells
   std::vector<Piece> walls;       // vertical blocking blocks, one tile wide
+  std::vector<Piece> ceilings;    // horizontal blocking blocks under ceiling stone, one tile high
 };
 
 // Derives the ground. Walls stand in the solid cells beside an open side; a wall's top is
 // 2 pixels below a surface, so a hero standing on that surface does not touch it, and it runs
 // down through the solid cells below, so a step's wall is taller than wide (a wider block
 // bounces the hero instead). Only the lip of an overhang, one cell with nothing under it, gives
-// a wide block: it then acts as a ceiling. With `borders`, walls also close both sides.
+// a wide block: it then acts as a ceiling. Ceiling stone ("%") is stone whose underside stops a
+// jump: each run of it over open cells gives one block as wide as the run, which the hero
+// bounces off. With `borders`, walls also close both sides.
 Ground deriveGround(const Grid& grid, bool borders);
 
 // The tile a cell is painted with.
 art::TileKind tileOf(const Grid& grid, int row, int column);
 
 // Faults of the grid that would leave the hero standing on nothing he sees (a slope with
-// empty space under it); one message per fault.
+// empty space under it), or jumping through a ceiling (ceiling stone one cell wide, whose
+// square block would not bounce him); one message per fault.
 std::vector<std::string> groundFaults(const Grid& grid);
 
 }  // namespace levelc

@@ -10,9 +10,10 @@
 //   ...                              up to "end"; plan2: the back plane's, the same way
 //   end
 //
-// Grid cells: "." or " " empty, "#" ground, "S" stone, "/" slope rising to the right, "\" slope
-// falling to the right, "=" a plank to stand on, "@" the hero's start (his feet in that cell),
-// any other character a definition placed with its bottom on the cell's bottom edge.
+// Grid cells: "." or " " empty, "#" ground, "S" stone, "%" ceiling stone (stone that stops a jump
+// from below), "/" slope rising to the right, "\" slope falling to the right, "=" a plank to
+// stand on, "@" the hero's start (his feet in that cell), any other character a definition
+// placed with its bottom on the cell's bottom edge.
 //
 // Header keys (defaults in brackets): title, music [AAPMusic01_Looped], meteo [none], night and
 // needConsole [false], time "easy normal hard" minutes [0 0 0], start "column row" [the "@"],

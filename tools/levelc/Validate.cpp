@@ -748,4 +748,210 @@ std::vector<std::string> checkDoors(const std::map<std::string, nlohmann::json>&
   return faults;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The idle start and the back plane of a world.
+
+namespace {
+
+// A rectangle of level pixels, right and bottom excluded.
+struct Area {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool overlaps(const Area& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+
+// "l:t:w:h" as an area from (x, y); nullopt when it is not four integers.
+std::optional<Area> boxAt(const std::string& box, double x, double y) {
+  if (!integers(box, ':', 4)) return std::nullopt;
+  const auto f = split(box, ':');
+  const double l = double(*integer(f[0])), t = double(*integer(f[1]));
+  return Area{x + l, y + t, x + l + double(*integer(f[2])), y + t + double(*integer(f[3]))};
+}
+
+// A number of a spec field; `fallback` when it is not one.
+double number(const std::string& text, double fallback) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  return end != text.c_str() && *end == '\0' && std::isfinite(value) ? value : fallback;
+}
+
+// How far an enemy's move ("kind:duration:amount:easing:type:loop:reverse[:delay]") takes it
+// within `seconds`, in pixels along x and y: an area around (0, 0). A linear move covers its
+// share of the amount; any other easing may cover all of it at once.
+Area moveReach(const std::string& spec, double tile, double seconds) {
+  const auto f = split(lowered(spec), ':');
+  if (f.size() < 3) return {};
+  const std::string kind = f[0];
+  if (kind != "x" && kind != "y" && kind != "xy") return {};
+  const double duration = std::max(number(f[1], 5), 0.001);
+  const double delay = f.size() > 7 ? std::max(number(f[7], 0), 0.0) : 0;
+  const bool linear = f.size() < 4 || f[3] == "linear";
+  const double share = linear ? std::clamp((seconds - delay) / duration, 0.0, 1.0) : 1;
+  const double amount = number(f[2], 0) * tile * share;
+  const double dx = kind == "y" ? 0 : amount, dy = kind == "x" ? 0 : amount;
+  return {std::min(0.0, dx), std::min(0.0, dy), std::max(0.0, dx), std::max(0.0, dy)};
+}
+
+// The bounds of a path's points ("x:y;x:y"), with (0, 0) where it starts and ends.
+Area pathReach(const std::string& path) {
+  Area a;
+  for (const std::string& point : split(path, ';')) {
+    if (!integers(point, ':', 2)) continue;
+    const auto f = split(point, ':');
+    const double x = double(*integer(f[0])), y = double(*integer(f[1]));
+    a = {std::min(a.left, x), std::min(a.top, y), std::max(a.right, x), std::max(a.bottom, y)};
+  }
+  return a;
+}
+
+class IdleStartChecker {
+ public:
+  IdleStartChecker(const json& level, const Lookups& lookups)
+      : level_(level), lookups_(lookups), tile_(double(level["tileSize"].get<long long>())) {}
+
+  std::vector<std::string> run() {
+    const auto hero = heroArea();
+    if (!hero) return {};
+    std::vector<std::string> faults;
+    for (const char* list : {"ennemis", "ennemisNormal", "ennemisDifficile"}) {
+      const std::string placed = level_["niveau"][list];
+      if (placed.empty()) continue;
+      for (const std::string& item : split(placed, ';')) {
+        const auto fields = split(item, ':');
+        const auto index = integer(fields[0]);
+        const auto row = fields.size() >= 3 ? integer(fields[1]) : std::nullopt;
+        if (!index || !row || *index < 0 || std::size_t(*index) >= level_["ennemiElement"].size())
+          continue;
+        const json& enemy = level_["ennemiElement"][std::size_t(*index)];
+        const auto reach = enemyReach(enemy, double(*row), fields[2]);
+        if (!reach || !reach->overlaps(*hero)) continue;
+        faults.push_back("ennemiElement[" + std::to_string(*index) + "] placed at row " +
+                         fields[1] + ", column " + fields[2] + " (niveau." + list +
+                         ") reaches the hero at his start within " +
+                         std::to_string(int(kIdleStartSeconds)) + " s of doing nothing");
+      }
+    }
+    return faults;
+  }
+
+ private:
+  // Where the idle hero is: his box at the start, down to the ground he drops onto.
+  std::optional<Area> heroArea() {
+    const double x = double(level_["playerStartPosX"].get<long long>()) * tile_;
+    const double y = double(level_["playerStartPosY"].get<long long>()) * tile_ - 4;
+    auto box = boxAt(level_["playerHitBox"], x, y);
+    if (!box) return std::nullopt;
+    const double height = box->bottom - box->top;
+    const double ground = groundUnder(*box);
+    box->top = std::min(box->top, ground - height);
+    box->bottom = std::max(box->bottom, ground);
+    return box;
+  }
+
+  // The top of the highest front-plane platform under the box's feet, or the level's bottom.
+  double groundUnder(const Area& box) {
+    const auto size = lookups_.picture(pictureNameOf(level_["niveau"]["decorImage"]));
+    double ground = size ? double(size->height) : box.bottom;
+    const std::string placed = level_["niveau"]["plateformes"];
+    const json& platforms = level_["plateformElement"];
+    if (placed.empty()) return ground;
+    for (const std::string& item : split(placed, ';')) {
+      const auto f = split(item, ':');
+      if (f.size() < 3) continue;
+      const auto index = integer(f[0]), row = integer(f[1]), column = integer(f[2]);
+      if (!index || !row || !column || *index < 0 || std::size_t(*index) >= platforms.size())
+        continue;
+      const json& p = platforms[std::size_t(*index)];
+      const double left = double(*column) * tile_, width = double(p["width"].get<long long>());
+      const double top = double(*row) * tile_ - double(p["height"].get<long long>());
+      if (left < box.right && box.left < left + width && top >= box.bottom - 2)
+        ground = std::min(ground, top);
+    }
+    return ground;
+  }
+
+  // Everything an enemy's box covers within the idle time; nullopt for what hurts no one.
+  std::optional<Area> enemyReach(const json& e, double row, const std::string& column) {
+    const long long pv = e["pv"];
+    if (pv == -1) return std::nullopt;  // the console
+    const auto picture = lookups_.picture(pictureNameOf(e["image1"]));
+    if (!picture) return std::nullopt;
+    const double width =
+        double(picture->width) / double(std::max(e["count"].get<long long>(), 1LL));
+    const double height = double(picture->height);
+    double left = 0, spread = 0;
+    if (startsWith(column, "r(")) {  // a random column: anywhere along its span
+      const auto f = split(column.substr(2, column.size() - 3), ',');
+      left = double(integer(f[0]).value_or(0)) * tile_;
+      spread = double(integer(f.size() > 1 ? f[1] : "0").value_or(0)) * tile_;
+    } else {
+      left = double(integer(column).value_or(0)) * tile_;
+    }
+    // The rising water starts from line 60 at every level start, wherever it is placed.
+    const double top = pv == -3 ? 60 * tile_ : row * tile_ - height;
+    const std::string box = e["hitBox"];
+    auto area = box.find(':') == std::string::npos ? Area{left, top, left + width, top + height}
+                                                   : boxAt(box, left, top);
+    if (!area) return std::nullopt;
+    area->right += spread;
+    Area reach = moveReach(e["deplacement"], tile_, kIdleStartSeconds);
+    const std::string path = e["path"];
+    if (lowered(path) == "baril") {  // barrels drop six rows below the thrower, 48 px at the end
+      const Area barrels{left + 32, top + 32, left + 32 + 48, top + 6 * tile_ + 48};
+      return Area{std::min(area->left, barrels.left), std::min(area->top, barrels.top),
+                  std::max(area->right, barrels.right), std::max(area->bottom, barrels.bottom)};
+    }
+    if (!path.empty()) {
+      const Area p = pathReach(path);
+      reach = {reach.left + p.left, reach.top + p.top, reach.right + p.right,
+               reach.bottom + p.bottom};
+    }
+    return Area{area->left + reach.left, area->top + reach.top, area->right + reach.right,
+                area->bottom + reach.bottom};
+  }
+
+  const json& level_;
+  const Lookups& lookups_;
+  double tile_;
+};
+
+// The levels reached from a world's first level through its exits, the first one included.
+std::vector<std::string> levelsOfWorld(const std::string& firstLevel,
+                                       const std::map<std::string, nlohmann::json>& levels) {
+  std::vector<std::string> reached{lowered(firstLevel)};
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    const auto level = levels.find(reached[i]);
+    if (level == levels.end()) continue;
+    for (const PlacedSpecial& s : placedExits(level->second)) {
+      const std::string next = targetLevel(s.element.value("niveauSuivant", ""));
+      if (!next.empty() && std::find(reached.begin(), reached.end(), next) == reached.end())
+        reached.push_back(next);
+    }
+  }
+  return reached;
+}
+
+bool hasBackPlane(const json& level) {
+  return level.contains("niveau2") && level["niveau2"].value("plateformes", "") != "";
+}
+
+}  // namespace
+
+std::vector<std::string> checkIdleStart(const nlohmann::json& level, const Lookups& lookups) {
+  if (!level.is_object() || !level.contains("nom") || !level["nom"].is_string()) return {};
+  if (lowered(level["nom"].get<std::string>()).find("bonus") != std::string::npos) return {};
+  if (!checkLevel(level, lookups).empty()) return {};  // the rule reads a sound level only
+  return IdleStartChecker(level, lookups).run();
+}
+
+std::vector<std::string> checkWorldBackPlane(const std::string& firstLevel,
+                                             const std::map<std::string, nlohmann::json>& levels) {
+  for (const std::string& name : levelsOfWorld(firstLevel, levels)) {
+    const auto level = levels.find(name);
+    if (level != levels.end() && hasBackPlane(level->second)) return {};
+  }
+  return {"no level reached from \"" + firstLevel + "\" has a back plane"};
+}
+
 }  // namespace levelcheck

@@ -51,6 +51,19 @@ std::vector<std::string> checkWorld(const std::string& firstLevel,
 // in the level it leads to, a door back whose cell lies in front of it, on its plane.
 std::vector<std::string> checkDoors(const std::map<std::string, nlohmann::json>& levels);
 
+// How long a hero who does nothing at a level's start must stay unhurt, in seconds.
+constexpr double kIdleStartSeconds = 5;
+
+// The faults of a level's start: what reaches a hero who does nothing there in his first five
+// seconds, at the hardest difficulty (every enemy list placed): a creature's move or path, the
+// rising water, a barrel, a hazard standing where he stands. The console hurts no one.
+std::vector<std::string> checkIdleStart(const nlohmann::json& level, const Lookups& lookups);
+
+// The faults of one world's planes: among the levels reached from its first level, one at least
+// must have a back plane (a platform on plane 2), so that every world uses it.
+std::vector<std::string> checkWorldBackPlane(const std::string& firstLevel,
+                                             const std::map<std::string, nlohmann::json>& levels);
+
 // The first level of each world, as the world map opens them (lower case).
 const std::vector<std::string>& worldFirstLevels();
 
