@@ -1,7 +1,7 @@
 // A scripted crossing of the cave, through the real play loop: from the entrance through the
 // cave and the dark cave, then up the flooding shaft ahead of the water to the console and the
 // exit to the map; the console caught in time opens the cave's bonus stage, which plays to its
-// result. Keys are held as a player would hold them, tick by tick, at the easy difficulty.
+// result. Keys are held as a player would hold them, tick by tick, at the normal difficulty.
 #include <gtest/gtest.h>
 
 #include "content/WorldCrossing.h"
@@ -22,19 +22,24 @@ const Leg kCrossing[] = {
     {"Dark cave",  // in the lantern light: a pit, the hill, a second pit
      "right:191,right+jump:5,right:28,right:302,right+jump:5,right:28,right:325,wait:5,"
      "action:1,wait:110"},
-    {"Flood",  // up the planks ahead of the water, back for the console, on to the exit
-     "right:46,"
-     "jump:5,wait:35,jump:5,wait:35,jump:5,wait:35,jump:5,wait:35,"
-     "jump:5,wait:35,jump:5,wait:35,jump:5,wait:35,jump:5,wait:35,"
-     "jump:5,wait:35,jump:5,wait:35,jump:5,wait:35,jump:5,wait:35,"
-     "jump:5,wait:35,jump:5,wait:35,"
-     "left:16,right:135,wait:5,action:1,wait:110"},
+    {"Flood",  // up the planks ahead of the water, past the spider, a ride on the mine plank,
+               // the falling planks, the last climb; back for the console, on to the exit
+     "right:53,right+jump:5,right:28,wait:5,right:24,right+jump:5,right:28,wait:5,left:10,"
+     "left+jump:5,left:28,wait:5,left:19,left+jump:5,left:28,wait:2,left:10,left+jump:5,"
+     "left:28,wait:45,right+jump:5,right:22,wait:320,right:20,right+jump:5,right:25,wait:5,"
+     "left+jump:5,left:25,left+jump:5,left:25,left+jump:5,left:25,left+jump:5,left:25,wait:10,"
+     "right:22,right+jump:5,right:25,wait:3,right:20,right+jump:5,right:25,wait:3,right:20,"
+     "right+jump:5,right:25,wait:3,left+jump:5,left:25,wait:3,left:22,left+jump:5,left:25,"
+     "wait:3,left:20,left+jump:5,left:25,wait:10,right:8,right+jump:5,right:25,wait:3,"
+     "right:17,right+jump:5,right:25,wait:3,right:25,right+jump:5,right:25,wait:3,left:25,"
+     "left+jump:5,left:25,wait:3,left:62,right:140,wait:5,action:1,wait:110"},
 };
 
 class CaveCrossing : public crossing::WorldCrossing {
  protected:
   void SetUp() override {
     showWindow();
+    window->difficulte = TDifficulte::normal;
     // As the world map enters the cave, with its bonus stage.
     enterWorld("grotte4", "bonusmd");
   }
