@@ -13,9 +13,19 @@ using crossing::Leg;
 
 // Each leg reaches its level's exit without losing a life.
 const Leg kCrossing[] = {
-    {"Cave entrance",  // a pit, the hill, a second pit
-     "right:175,right+jump:5,right:28,right:80,right+jump:5,right:28,right:200,right:27,"
-     "right+jump:5,right:28,right:240,wait:5,action:1,wait:110"},
+    {"Cave entrance",  // down the slope, a pit, the steps, the falling planks, behind the
+                       // rock wall on the back plane, the tunnel, the mine plank, the hidden
+                       // ledge, the rock steps, the slope, two pits, the lift
+     "right:265,right+jump:5,right:28,right:121,right+jump:5,right:28,right:8,right+jump:5,"
+     "right:28,right:9,right+jump:5,right:28,right:150,right+jump:5,right:28,right+jump:5,"
+     "right:28,right+jump:5,right:28,right+jump:5,right:28,right:5,right:75,up+jump:5,wait:35,"
+     "right:185,up+jump:5,wait:35,right:146,right+jump:5,right:28,right:60,right+jump:5,"
+     "right:28,right:104,wait:317,right+jump:5,right:22,wait:300,right+jump:5,right:28,wait:5,"
+     "right:110,right+jump:5,right:28,right:6,right+jump:5,right:28,wait:3,right+jump:5,"
+     "right:28,wait:3,right:20,wait:10,right:54,right+jump:5,right:28,right:7,right+jump:5,"
+     "right:28,right:7,right+jump:5,right:28,right:147,right+jump:5,right:28,right:45,"
+     "right+jump:5,right:28,right:75,wait:20,right+jump:5,right:10,wait:390,right+jump:5,"
+     "right:28,right:150,right:200,right:114,wait:5,action:1,wait:110"},
     {"The cave",  // a pit, the hill under the spider, a second pit, under the drips
      "right:249,right+jump:5,right:28,right:354,right+jump:5,right:28,right:307,wait:5,"
      "action:1,wait:110"},
