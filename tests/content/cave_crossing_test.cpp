@@ -26,9 +26,17 @@ const Leg kCrossing[] = {
      "right:28,right:7,right+jump:5,right:28,right:147,right+jump:5,right:28,right:45,"
      "right+jump:5,right:28,right:75,wait:20,right+jump:5,right:10,wait:390,right+jump:5,"
      "right:28,right:150,right:200,right:114,wait:5,action:1,wait:110"},
-    {"The cave",  // a pit, the hill under the spider, a second pit, under the drips
-     "right:249,right+jump:5,right:28,right:354,right+jump:5,right:28,right:307,wait:5,"
-     "action:1,wait:110"},
+    {"The cave",  // two pits, the hill under the spider, the falling planks, the mine
+                  // plank, the lift, the pillars, the passage, the last bridge
+     "right:264,right+jump:5,right:28,right:97,right+jump:5,right:28,right:404,right+jump:5,"
+     "right:28,right+jump:5,right:28,right+jump:5,right:28,right+jump:5,right:28,wait:2,"
+     "right:150,wait:180,right+jump:5,right:20,wait:200,right:18,right+jump:5,right:28,"
+     "right:204,wait:1,right+jump:5,right:10,wait:225,right+jump:5,right:28,wait:2,right:141,"
+     "right+jump:5,right:28,wait:14,right:4,right+jump:5,right:28,wait:3,right:6,right+jump:5,"
+     "right:28,wait:3,right:8,right+jump:5,right:28,wait:3,right:8,right+jump:5,right:28,"
+     "wait:3,right:152,right+jump:5,right:28,right:568,right+jump:5,right:28,right+jump:5,"
+     "right:28,right+jump:5,right:28,right+jump:5,right:28,wait:3,right:506,wait:5,action:1,"
+     "wait:110"},
     {"Dark cave",  // in the lantern light: a pit, the hill, a second pit
      "right:191,right+jump:5,right:28,right:302,right+jump:5,right:28,right:325,wait:5,"
      "action:1,wait:110"},
