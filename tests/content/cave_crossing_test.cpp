@@ -37,9 +37,18 @@ const Leg kCrossing[] = {
      "wait:3,right:152,right+jump:5,right:28,right:568,right+jump:5,right:28,right+jump:5,"
      "right:28,right+jump:5,right:28,right+jump:5,right:28,wait:3,right:506,wait:5,action:1,"
      "wait:110"},
-    {"Dark cave",  // in the lantern light: a pit, the hill, a second pit
-     "right:191,right+jump:5,right:28,right:302,right+jump:5,right:28,right:325,wait:5,"
-     "action:1,wait:110"},
+    {"Dark cave",  // in the lantern light: two pits, the hollow, behind the wide pit on
+                   // the back plane, the falling planks, the mine plank, the hidden ledge,
+                   // six small pits, the last slope
+     "right:190,right+jump:5,right:28,right:114,right+jump:5,right:28,right:460,up+jump:5,"
+     "wait:35,right:146,up+jump:5,wait:35,right:166,right+jump:5,right:28,right+jump:5,"
+     "right:28,right+jump:5,right:28,right+jump:5,right:28,wait:3,right:193,wait:180,"
+     "right+jump:5,right:20,wait:200,right:18,right+jump:5,right:28,wait:3,right:111,"
+     "right+jump:5,right:28,right:6,right+jump:5,right:28,right:65,right+jump:5,right:28,"
+     "wait:3,right:20,wait:10,right:105,right+jump:5,right:28,wait:2,right:80,right+jump:5,"
+     "right:28,wait:2,right:80,right+jump:5,right:28,wait:2,right:74,right+jump:5,right:28,"
+     "wait:2,right:105,right+jump:5,right:28,wait:2,right:95,right+jump:5,right:28,wait:2,"
+     "right:600,right:178,wait:5,action:1,wait:110"},
     {"Flood",  // up the planks ahead of the water, past the spider, a ride on the mine plank,
                // the falling planks, the last climb; back for the console, on to the exit
      "right:53,right+jump:5,right:28,wait:5,right:24,right+jump:5,right:28,wait:5,left:10,"
