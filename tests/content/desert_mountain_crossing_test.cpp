@@ -51,8 +51,21 @@ const World kMountains{
       "right:23,right+jump:5,right:28,wait:1,right:116,right+jump:5,right:28,wait:1,"
       "right:160,wait:100,right+jump:5,right:28,right:10,right+jump:5,right:28,right:35,"
       "right+jump:5,right:28,wait:1,right:358,wait:5,action:1,wait:100"},
-     {"The refuge",  // past the hut and its store, over the gap and a spike
-      "right:449,right+jump:5,right:28,right:15,right+jump:5,right:28,right:163,wait:5,"
+     {"The refuge",  // past the hut and its store, the steps between spikes, the
+                     // falling planks, the plank to and fro, over the field of spikes on the
+                     // planks, the snowman, two gaps, the lift to the diamonds, spikes, a gap
+      "right:412,right+jump:5,right:28,wait:1,right:10,right+jump:5,right:28,wait:1,right:6,"
+      "right+jump:5,right:28,wait:1,right:20,right+jump:5,right:28,wait:1,right:123,"
+      "right+jump:5,right:28,wait:2,right+jump:5,right:28,wait:2,right+jump:5,right:28,"
+      "wait:2,right+jump:5,right:28,wait:3,wait:5,right:45,right+jump:5,right:28,wait:1,"
+      "right:30,wait:150,right+jump:5,right:20,wait:200,right:18,right+jump:5,right:28,"
+      "wait:3,right:104,right+jump:5,right:28,wait:1,right:82,right+jump:5,right:28,wait:1,"
+      "right:255,right+jump:5,right:28,wait:2,right:80,wait:1,right+jump:5,right:28,right:10,"
+      "right+jump:5,right:28,right:115,right+jump:5,right:28,wait:1,right:65,right+jump:5,"
+      "right:28,wait:1,right:7,right+jump:5,right:28,wait:1,right:83,wait:150,right+jump:5,"
+      "right:10,wait:245,right:8,right+jump:5,right:28,wait:2,right:30,wait:20,right:17,"
+      "right+jump:5,right:28,wait:1,right:80,right:10,right+jump:5,right:28,wait:1,right:16,"
+      "right+jump:5,right:28,wait:1,right:166,right+jump:5,right:28,wait:1,right:376,wait:5,"
       "action:1,wait:100"},
      {"Mountain top",  // a spike, a gap, the rise, spikes, a gap, the summit and the console
       "right:112,right+jump:5,right:28,right:69,right+jump:5,right:28,right:136,right+jump:5,"
