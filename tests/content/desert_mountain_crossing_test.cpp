@@ -67,10 +67,23 @@ const World kMountains{
       "right+jump:5,right:28,wait:1,right:80,right:10,right+jump:5,right:28,wait:1,right:16,"
       "right+jump:5,right:28,wait:1,right:166,right+jump:5,right:28,wait:1,right:376,wait:5,"
       "action:1,wait:100"},
-     {"Mountain top",  // a spike, a gap, the rise, spikes, a gap, the summit and the console
-      "right:112,right+jump:5,right:28,right:69,right+jump:5,right:28,right:136,right+jump:5,"
-      "right:28,right:16,right+jump:5,right:28,right:39,right+jump:5,right:28,right:180,"
-      "right+jump:5,right:28,right:365,wait:5,action:1,wait:100"}}};
+     {"Mountain top",  // down from the outcrop, spikes, a gap, the falling planks, the
+                       // plank to and fro, behind the crevasse on the back plane, the lift, the
+                       // ridge, gaps, the snowman, the steps, the summit and the console
+      "right:184,right+jump:5,right:28,wait:1,right:35,right+jump:5,right:28,wait:1,right:55,"
+      "right+jump:5,right:28,wait:1,right:87,right+jump:5,right:28,right+jump:5,right:28,"
+      "right+jump:5,right:28,right+jump:5,right:28,wait:3,right:105,right+jump:5,right:28,"
+      "wait:1,right:44,wait:180,right+jump:5,right:20,wait:200,right:18,right+jump:5,"
+      "right:28,wait:3,right:100,up+jump:5,wait:35,right:168,up+jump:5,wait:35,right:28,"
+      "right+jump:5,right:28,wait:1,right:122,wait:100,right+jump:5,right:10,wait:255,"
+      "right:8,right+jump:5,right:28,wait:2,right:82,right+jump:5,right:28,wait:1,right:32,"
+      "right+jump:5,right:28,wait:1,right:95,right+jump:5,right:28,wait:1,right:100,right:16,"
+      "right+jump:5,right:28,wait:1,right:100,right+jump:5,right:28,wait:1,right:10,wait:1,"
+      "right+jump:5,right:28,right:10,right+jump:5,right:28,right:10,right:20,right+jump:5,"
+      "right:28,wait:1,right:9,right+jump:5,right:28,wait:1,right:10,right+jump:5,right:28,"
+      "wait:1,right:10,right+jump:5,right:28,wait:1,right:107,wait:150,right+jump:5,right:28,"
+      "right:21,right+jump:5,right:28,right:10,right+jump:5,right:28,right:10,right:324,"
+      "wait:5,action:1,wait:100"}}};
 
 // Names the world in the test's name and its failures.
 void PrintTo(const World* world, std::ostream* out) {
