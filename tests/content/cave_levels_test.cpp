@@ -58,11 +58,20 @@ TEST(CaveLevels, TheFirstLevelCarriesTheWorldsTimeBudget) {
   EXPECT_LT(normal, easy);
 }
 
-// The flood's water rises from the shaft's bottom over its whole width and stops before it
-// wets a hero standing at the exit on the top ledge.
-TEST(CaveLevels, TheFloodsWaterStopsUnderTheExit) {
+// The flood's water is re-armed at the shaft's bottom (row 60) at every start but keeps the stop
+// it was given from its placement: its picture's top moved by its rows. It rises over the
+// shaft's whole width, stops before it wets a hero standing at the exit on the top ledge, and
+// leaves a hero idle at the start dry for his first 5 s.
+TEST(CaveLevels, TheFloodsWaterLeavesTheStartDryAndStopsUnderTheExit) {
   const json flood = embeddedLevel("grotte3");
-  const int exit = exitRow(flood, "map");
+  ASSERT_EQ(flood["height"].get<int>(), 60);
+  int pictureHeight = 0;
+  for (const artgen::Picture& p : artgen::cavePictures())
+    if (p.name == "eaumontante") pictureHeight = p.image.height();
+  ASSERT_GT(pictureHeight, 0);
+  const int bottom = 60 * 32;
+  const int exitFeet = exitRow(flood, "map") * 32;
+  const int startFeet = (flood["playerStartPosY"].get<int>() + 1) * 32;
   int waters = 0;
   for (const std::string& item : split(flood["niveau"]["ennemis"], ';')) {
     const auto fields = split(item, ':');
@@ -72,16 +81,18 @@ TEST(CaveLevels, TheFloodsWaterStopsUnderTheExit) {
     const auto move = split(enemy["deplacement"], ':');
     ASSERT_GE(move.size(), 3u);
     EXPECT_EQ(move[0], "y");
-    const int stopLine = 60 + std::stoi(move[2]);  // re-armed at row 60 at every start
     const auto hitBox = split(enemy["hitBox"], ':');
     ASSERT_EQ(hitBox.size(), 4u);
-    EXPECT_GT(stopLine * 32 + std::stoi(hitBox[1]), exit * 32) << "the water reaches the exit";
-    EXPECT_LT(stopLine, flood["playerStartPosY"].get<int>()) << "the water never rises";
+    const int crest = std::stoi(hitBox[1]);
+    const int stop = std::stoi(fields[1]) * 32 - pictureHeight + std::stoi(move[2]) * 32;
+    EXPECT_GT(stop + crest, exitFeet) << "the water reaches the exit";
+    ASSERT_LT(stop, startFeet) << "the water never rises";
+    const double pixelsPerSecond = double(bottom - stop) / std::stod(move[1]);
+    EXPECT_GE((bottom + crest - startFeet) / pixelsPerSecond, 5.0) << "the start is flooded";
     EXPECT_EQ(std::stoi(fields[2]), 0);
     EXPECT_GE(std::stoi(hitBox[2]), flood["width"].get<int>() * 32) << "a dry column";
   }
   EXPECT_EQ(waters, 1);
-  EXPECT_EQ(flood["height"].get<int>(), 60);
 }
 
 TEST(CaveLevels, TheBonusStageAsksThirtyFiveGoldAndShowsTheConsole) {

@@ -1,7 +1,7 @@
 // Scripted crossings of the desert hills and of the mountains, through the real play loop: from
 // each world's first level to the exit to the map with the console caught, which opens the
 // world's bonus stage; the stage plays to its result. Keys are held as a player would hold
-// them, tick by tick, at the easy difficulty.
+// them, tick by tick: the desert at the easy difficulty, the mountains at the normal one.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -33,17 +33,57 @@ const World kDesert{
 const World kMountains{
     "montagne",
     "bonussupergraphx",
-    {{"Mountains",  // a spike, the first rise, spikes, the gap, the second rise
-      "right:100,right+jump:5,right:28,right:284,right+jump:5,right:28,right:68,right+jump:5,"
-      "right:28,right:112,right+jump:5,right:28,right:180,right+jump:5,right:28,right:180,"
-      "wait:5,action:1,wait:100"},
-     {"The refuge",  // past the hut and its store, over the gap and a spike
-      "right:449,right+jump:5,right:28,right:15,right+jump:5,right:28,right:163,wait:5,"
+    {{"Mountains",  // spikes, the first rise, spikes, the gap, the steps, the plateau
+                    // under the diamonds, the falling planks, behind the snowdrift on the
+                    // back plane, the plank to and fro, the snowman, the lift, the ridge,
+                    // the gap, the snowman and the last spike
+      "right:184,right+jump:5,right:28,wait:1,right:95,right+jump:5,right:28,wait:1,"
+      "right:135,right+jump:5,right:28,wait:1,right:20,right+jump:5,right:28,wait:1,right:71,"
+      "right+jump:5,right:28,wait:1,right:7,right+jump:5,right:28,wait:1,right:20,wait:1,"
+      "right+jump:5,right:28,right+jump:5,right:28,right+jump:5,right:28,wait:1,right:30,"
+      "wait:5,right:17,right+jump:5,right:28,wait:1,right:128,right+jump:5,right:28,"
+      "right+jump:5,right:28,right+jump:5,right:28,right+jump:5,right:28,wait:3,right+jump:5,"
+      "right:28,right:65,up+jump:5,wait:35,right:165,up+jump:5,wait:35,right:38,right+jump:5,"
+      "right:28,wait:1,right:83,wait:120,right+jump:5,right:20,wait:200,right:18,"
+      "right+jump:5,right:28,wait:3,right:50,right+jump:5,right:28,right+jump:5,right:28,"
+      "right:40,right:47,wait:1,right+jump:5,right:10,wait:225,right+jump:5,right:28,wait:2,"
+      "right:92,right+jump:5,right:28,wait:1,right:31,right+jump:5,right:28,wait:1,right:100,"
+      "right:23,right+jump:5,right:28,wait:1,right:116,right+jump:5,right:28,wait:1,"
+      "right:160,wait:100,right+jump:5,right:28,right:10,right+jump:5,right:28,right:35,"
+      "right+jump:5,right:28,wait:1,right:358,wait:5,action:1,wait:100"},
+     {"The refuge",  // past the hut and its store, the steps between spikes, the
+                     // falling planks, the plank to and fro, over the field of spikes on the
+                     // planks, the snowman, two gaps, the lift to the diamonds, spikes, a gap
+      "right:412,right+jump:5,right:28,wait:1,right:10,right+jump:5,right:28,wait:1,right:6,"
+      "right+jump:5,right:28,wait:1,right:20,right+jump:5,right:28,wait:1,right:123,"
+      "right+jump:5,right:28,wait:2,right+jump:5,right:28,wait:2,right+jump:5,right:28,"
+      "wait:2,right+jump:5,right:28,wait:3,wait:5,right:45,right+jump:5,right:28,wait:1,"
+      "right:30,wait:150,right+jump:5,right:20,wait:200,right:18,right+jump:5,right:28,"
+      "wait:3,right:104,right+jump:5,right:28,wait:1,right:82,right+jump:5,right:28,wait:1,"
+      "right:255,right+jump:5,right:28,wait:2,right:80,wait:1,right+jump:5,right:28,right:10,"
+      "right+jump:5,right:28,right:115,right+jump:5,right:28,wait:1,right:65,right+jump:5,"
+      "right:28,wait:1,right:7,right+jump:5,right:28,wait:1,right:83,wait:150,right+jump:5,"
+      "right:10,wait:245,right:8,right+jump:5,right:28,wait:2,right:30,wait:20,right:17,"
+      "right+jump:5,right:28,wait:1,right:80,right:10,right+jump:5,right:28,wait:1,right:16,"
+      "right+jump:5,right:28,wait:1,right:166,right+jump:5,right:28,wait:1,right:376,wait:5,"
       "action:1,wait:100"},
-     {"Mountain top",  // a spike, a gap, the rise, spikes, a gap, the summit and the console
-      "right:112,right+jump:5,right:28,right:69,right+jump:5,right:28,right:136,right+jump:5,"
-      "right:28,right:16,right+jump:5,right:28,right:39,right+jump:5,right:28,right:180,"
-      "right+jump:5,right:28,right:365,wait:5,action:1,wait:100"}}};
+     {"Mountain top",  // down from the outcrop, spikes, a gap, the falling planks, the
+                       // plank to and fro, behind the crevasse on the back plane, the lift, the
+                       // ridge, gaps, the snowman, the steps, the summit and the console
+      "right:184,right+jump:5,right:28,wait:1,right:35,right+jump:5,right:28,wait:1,right:55,"
+      "right+jump:5,right:28,wait:1,right:87,right+jump:5,right:28,right+jump:5,right:28,"
+      "right+jump:5,right:28,right+jump:5,right:28,wait:3,right:105,right+jump:5,right:28,"
+      "wait:1,right:44,wait:180,right+jump:5,right:20,wait:200,right:18,right+jump:5,"
+      "right:28,wait:3,right:100,up+jump:5,wait:35,right:168,up+jump:5,wait:35,right:28,"
+      "right+jump:5,right:28,wait:1,right:122,wait:100,right+jump:5,right:10,wait:255,"
+      "right:8,right+jump:5,right:28,wait:2,right:82,right+jump:5,right:28,wait:1,right:32,"
+      "right+jump:5,right:28,wait:1,right:95,right+jump:5,right:28,wait:1,right:100,right:16,"
+      "right+jump:5,right:28,wait:1,right:100,right+jump:5,right:28,wait:1,right:10,wait:1,"
+      "right+jump:5,right:28,right:10,right+jump:5,right:28,right:10,right:20,right+jump:5,"
+      "right:28,wait:1,right:9,right+jump:5,right:28,wait:1,right:10,right+jump:5,right:28,"
+      "wait:1,right:10,right+jump:5,right:28,wait:1,right:107,wait:150,right+jump:5,right:28,"
+      "right:21,right+jump:5,right:28,right:10,right+jump:5,right:28,right:10,right:324,"
+      "wait:5,action:1,wait:100"}}};
 
 // Names the world in the test's name and its failures.
 void PrintTo(const World* world, std::ostream* out) {
@@ -55,6 +95,7 @@ class DesertMountainCrossing : public crossing::WorldCrossing,
  protected:
   void SetUp() override {
     showWindow();
+    if (GetParam() == &kMountains) window->difficulte = TDifficulte::normal;
     // As the world map enters the world, with its bonus stage.
     enterWorld(GetParam()->first, GetParam()->bonus);
   }
