@@ -39,7 +39,8 @@
 #include "play/PlayTypes.h"
 #include "play/Weather.h"
 
-class TfMain : public platform::Form {
+// The player's progress (the saved record) is a base: its fields are the window's own.
+class TfMain : public platform::Form, public sauvegarde::TProgression {
  public:
   // Creates the window from its screen definition (resource "ui_fmain"): every handler offered
   // by name, every component bound to its field (frontend/MainWindow.cpp).
@@ -176,9 +177,6 @@ class TfMain : public platform::Form {
 
   TfMap* frmMap = nullptr;
   std::string niveau;  // the world word of the world being played (the save file keys on it)
-  // Which worlds are open (the save file keeps them; a new game and a load set them).
-  bool accesGrotte = false, accesVillage = false, accesJungle = false, accesMontagnes = false,
-       accesDesert = false, accesChateau = false;
 
   // ---------------------------------------------------------------------------------------------
   // High-score table (frontend/HighScoreTable.cpp).
@@ -203,8 +201,7 @@ class TfMain : public platform::Form {
   // shows a message box and changes nothing.
   void chargerPartie(bool demo);
 
-  bool aSNES = false, aSuper = false, aNeo = false;  // three further consoles
-  bool aFreeze = false;                              // the enemy freeze is bought
+  bool aFreeze = false;  // the enemy freeze is bought
 
   // ---------------------------------------------------------------------------------------------
   // New game and load game (frontend/NewGame.cpp).
@@ -316,7 +313,6 @@ class TfMain : public platform::Form {
   // Window-wide settings (set at creation).
 
   float SCALE = 2.5f;  // display scale of the play area
-  TDifficulte difficulte = TDifficulte::facile;
 
   // The 28 pictures created empty with the window; a level read replaces their content.
   platform::Bitmap playerIdle, playerCrouch, playerCrouchGauche, playerHit, playerHitGauche,
@@ -460,10 +456,7 @@ class TfMain : public platform::Form {
   platform::Label* lblInfoSpecial = nullptr;
   platform::Rectangle* recMarqueurEnergieEnnemi = nullptr;
 
-  // Front-end fields the console pick-up writes (the save file will own them): the
-  // chosen world's first level and the four console flags the save file keeps.
-  std::string nomNiveau;
-  bool aNes = false, aMS = false, aPC = false, aMD = false;
+  std::string nomNiveau;  // the chosen world's first level, which the console pick-up reads
 
   // Steps of the collision test.
   TCollisionAvec testerPlateformes(TPoint position);
@@ -497,17 +490,10 @@ class TfMain : public platform::Form {
   // joins it with the menu screen).
   void btnBackToMenuClick(platform::Object* Sender);
 
-  float maxEnergie = 75;           // energy maximum, in pixels of the energy bar
-  float nbEnergie = 75;            // current energy
-  float endurance = 1.0f;          // energy lost per 200 ms of running
-  int nbVie = 0;                   // lives
-  bool oneLife = false;            // the current world is played without an energy death
-  int nbPoints = 0;                // score
-  int nbBonus = 0;                 // diamonds
-  int puissanceEpee = 0;           // sword power: 1, 2 or 4
-  bool invincible = false;         // contact damage is ignored
-  bool estMort = false;            // the death animation is running
-  int tEnnemiToucheDelais = 1000;  // freeze length in ms
+  float nbEnergie = 75;     // current energy
+  bool oneLife = false;     // the current world is played without an energy death
+  bool invincible = false;  // contact damage is ignored
+  bool estMort = false;     // the death animation is running
   platform::Ref<platform::FloatAnimation> animationAArreter;  // move paused by the freeze
   platform::Ref<platform::Image> objetAArreter;               // enemy struck by the freeze
 
@@ -760,12 +746,10 @@ class TfMain : public platform::Form {
   int codeToucheDroite = platform::vk::Right, codeToucheGauche = platform::vk::Left,
       codeToucheHaut = platform::vk::Up, codeToucheBas = platform::vk::Down,
       codeToucheSaut = platform::vk::Space, codeToucheAction = 'a';
-  bool useJoypad = false;                              // control type is the gamepad
-  bool musiques = true;                                // music on
-  bool sons = true;                                    // sounds on
-  bool showFPS = false;                                // the frames-per-second option
-  bool aSuperBottes = false;                           // the great boots are owned
-  bool aEpee = false, aEpee2 = false, aEpee3 = false;  // the three swords
+  bool useJoypad = false;  // control type is the gamepad
+  bool musiques = true;    // music on
+  bool sons = true;        // sounds on
+  bool showFPS = false;    // the frames-per-second option
   bool consoleAttrapee = false;
   bool toucheJoypadPause = false;
   int composantActif = 0;                      // focus code of the gamepad navigation
@@ -836,7 +820,6 @@ class TfMain : public platform::Form {
 
   // Fields of the front end that play uses.
   std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
-  std::string playerName;      // the current game's player; empty before a game is started
   bool isDemo = true;          // the edition flag: this build is the demo, and nothing clears it
 
   // ----- Play: bonus stage (play/BonusStage.cpp) -----
@@ -855,9 +838,6 @@ class TfMain : public platform::Form {
   // The gold items and the clouds of the current stage, in creation order (children of the
   // play area).
   std::vector<platform::Ref<platform::Image>> listeBonusOrBonus, listeEnnemisBonus;
-  // The world bonus flags (stored by the save file).
-  bool aNesBonus = false, aMSBonus = false, aPCBonus = false, aMDBonus = false, aSNESBonus = false,
-       aSuperBonus = false;
 
   platform::FloatAnimation *aniGo = nullptr, *aniLblMessageBonus = nullptr;
   platform::Layout* layMessageBonus = nullptr;
@@ -912,8 +892,6 @@ class TfMain : public platform::Form {
   void ajusterContenu(platform::Control* contenu);
 
   // Steps of the save, the load and the new game (frontend/SaveFile.cpp, frontend/NewGame.cpp).
-  sauvegarde::TProgression progression() const;
-  void appliquerProgression(const sauvegarde::TProgression& p);
   void reinitialiserPartie();
   void appliquerCodeCache(int position);
   void definirCodesTouches();
