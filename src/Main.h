@@ -872,9 +872,9 @@ class TfMain : public platform::Form, public sauvegarde::TProgression {
   void placerCoucheMeteo();
 
  private:
-  // The effect of the article `cle` on the hero, the energy bar and the counters
+  // The article `cle` paid `prix` and its effect on the hero, the energy bar and the counters
   // (frontend/StorePurchases.cpp).
-  void appliquerAchat(const std::string& cle);
+  void appliquerAchat(const std::string& cle, int prix);
 
   // Steps of the stage switch, one per stage built so far (frontend/StageSwitch.cpp).
   void afficherIntro();
