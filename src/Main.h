@@ -36,11 +36,16 @@
 #include "play/Collisions.h"
 #include "play/EnemyProximity.h"
 #include "play/ObjectIndex.h"
+#include "play/PlayState.h"
 #include "play/PlayTypes.h"
 #include "play/Weather.h"
 
-// The player's progress (the saved record) is a base: its fields are the window's own.
-class TfMain : public platform::Form, public sauvegarde::TProgression {
+// The records below are bases, so their fields are the window's own: the player's progress (the
+// save file's record), the options play reads and the hero's motion.
+class TfMain : public platform::Form,
+               public sauvegarde::TProgression,
+               public TOptionsJeu,
+               public TMouvementJoueur {
  public:
   // Creates the window from its screen definition (resource "ui_fmain"): every handler offered
   // by name, every component bound to its field (frontend/MainWindow.cpp).
@@ -723,33 +728,11 @@ class TfMain : public platform::Form, public sauvegarde::TProgression {
   void courir();
   void montrerPoussiere(float y, const platform::Bitmap& strip, int frames, float duree);
 
-  float vitesseX = 0;  // scroll speed of the level under the hero: negative = hero goes right
-  float vitesseY = 0;  // negative = up
-  float vitesseXMax = 0, vitesseXMaxCourt = 0, vitesseXMaxEnMontee = 0,
-        vitesseXMaxEnMonteeCourt = 0, vitesseYMax = 0;
-  TDirection direction = TDirection::droite;
-  TDirection oldDirection = TDirection::droite;
-  TAnimationJoueur oldAnimation = TAnimationJoueur::idleDroite;
-  bool attaqueEncours = false;
-  int attaque = 0;  // 1: the next ground attack uses the first strip
-  bool gestionAttaqueEncours = false;
-  bool aniPoussiereJouee = false;
-  bool sautEnCours = false;  // a jump is in progress
-  bool enMontee = false;     // standing on a slope that rises to the right
-  bool enDescente = false;   // standing on a slope that falls to the right
+  // The hero's motion is the TMouvementJoueur base (play/PlayState.h).
   platform::BitmapListAnimation *aniPlayer = nullptr, *aniPoussiere = nullptr;
 
-  // ----- Options and progress that play reads; the front end's options and save file set them
-  // -----
+  // ----- Play state the front end sets; the options play reads are the TOptionsJeu base -----
 
-  // Key codes of right, left, up, down, jump and action; the options will set them.
-  int codeToucheDroite = platform::vk::Right, codeToucheGauche = platform::vk::Left,
-      codeToucheHaut = platform::vk::Up, codeToucheBas = platform::vk::Down,
-      codeToucheSaut = platform::vk::Space, codeToucheAction = 'a';
-  bool useJoypad = false;  // control type is the gamepad
-  bool musiques = true;    // music on
-  bool sons = true;        // sounds on
-  bool showFPS = false;    // the frames-per-second option
   bool consoleAttrapee = false;
   bool toucheJoypadPause = false;
   int composantActif = 0;                      // focus code of the gamepad navigation
