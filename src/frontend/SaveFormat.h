@@ -1,8 +1,8 @@
 // The save file "<name>.save": a player's progress as 47 positional text lines, scrambled into
 // one line of digits and noise.
 //
-// A plain unit of values, tested without a window: the main window is a TProgression (its
-// progress fields are this record's), and this unit turns a progression into the file's lines
+// A plain unit of values, tested without a window: the main window is a TProgression
+// (frontend/Progression.h), and this unit turns a progression into the file's lines
 // and the lines back into a progression. Reading is all or nothing: any line that does not convert
 // throws TSauvegardeEndommagee before a single field is handed back, so a damaged file never
 // leaves a game half loaded. The player's name reaches the file system only through an
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/LevelTypes.h"
+#include "frontend/Progression.h"
 #include "platform/core/Errors.h"
 
 namespace sauvegarde {
@@ -34,33 +34,6 @@ inline constexpr const char* kMessageEndommage = "This save file is damaged.";
 class TSauvegardeEndommagee : public platform::Exception {
  public:
   using platform::Exception::Exception;
-};
-
-// The player's progress: everything the file carries. The main window inherits it, so a field
-// added here is saved and loaded with no copy to keep in step.
-struct TProgression {
-  std::string playerName;  // the current game's player; empty before a game is started
-  TDifficulte difficulte = TDifficulte::facile;
-  float maxEnergie = 75;                               // energy maximum, in pixels of the bar
-  bool aEpee = false, aEpee2 = false, aEpee3 = false;  // the three swords
-  bool aSuperBottes = false;                           // the great boots are owned
-  int nbVie = 0;                                       // lives
-  // Which worlds are open (the forest always is).
-  bool accesJungle = false, accesVillage = false, accesGrotte = false, accesDesert = false,
-       accesMontagnes = false, accesChateau = false;
-  int puissanceEpee = 0;  // sword power: 1, 2 or 4
-  int nbBonus = 0;        // diamonds
-  // The consoles found.
-  bool aNes = false, aMS = false, aPC = false, aMD = false, aSNES = false, aSuper = false,
-       aNeo = false;
-  // The bonus stages won.
-  bool aNesBonus = false, aMSBonus = false, aPCBonus = false, aMDBonus = false, aSNESBonus = false,
-       aSuperBonus = false;
-  float endurance = 1.0f;          // energy lost per 200 ms of running
-  int nbPoints = 0;                // score
-  int tEnnemiToucheDelais = 1000;  // freeze length in ms
-
-  friend bool operator==(const TProgression&, const TProgression&) = default;
 };
 
 // The world run being saved: the world word the map chose, its time, its one-life flag and
