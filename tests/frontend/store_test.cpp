@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "frontend/HomeFolder.h"
 #include "support/GameFixture.h"
+#include "support/WindowSteps.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(Store, TheStoreGrowsCentredInTheWindowAndExitResumesPlay) {
 // then pauses play again, until the next Escape.
 TEST_F(Store, EscapeUnderTheOpenStoreTogglesThePauseAndExitTogglesItBack) {
   f->layZoneJeu->setVisible(true);
-  f->ouvrirMagasin("store:Black-smith:Good steel");
+  EtapesFenetre::ouvrirMagasin(*f, "store:Black-smith:Good steel");
   EXPECT_TRUE(magasin->visible());
   EXPECT_TRUE(f->enPause);
   EXPECT_EQ(magasin->lblMessage->text(), "Good steel");
