@@ -48,7 +48,7 @@ class JeuAffiche {
     {
       platform::render::SceneRenderer scene(renderer, platform::render::sharedTextEngine());
       for (auto _ : state) {
-        host.advance(app, platform::HeadlessHost::frameMs);
+        host.advance(app, platform::kFrameMs);
         // As the window draws it: the scene clears what its opaque covers leave uncovered.
         scene.draw(*fenetre, SDL_Color{0, 0, 0, 255});
         SDL_RenderPresent(renderer);

@@ -18,7 +18,7 @@ BENCHMARK(BM_MenuFrameDrawn)->Args({1920, 1080})->Args({1000, 576})->Unit(benchm
 
 void BM_MenuFrameUpdate(benchmark::State& state) {
   bench::JeuAffiche menu(1920, 1080, kFinChaineMs);
-  for (auto _ : state) menu.host.advance(menu.app, platform::HeadlessHost::frameMs);
+  for (auto _ : state) menu.host.advance(menu.app, platform::kFrameMs);
 }
 BENCHMARK(BM_MenuFrameUpdate)->Unit(benchmark::kMicrosecond);
 

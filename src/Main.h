@@ -36,10 +36,16 @@
 #include "play/Collisions.h"
 #include "play/EnemyProximity.h"
 #include "play/ObjectIndex.h"
+#include "play/PlayState.h"
 #include "play/PlayTypes.h"
 #include "play/Weather.h"
 
-class TfMain : public platform::Form {
+// The records below are bases, so their fields are the window's own: the player's progress (the
+// save file's record), the options play reads and the hero's motion.
+class TfMain : public platform::Form,
+               public sauvegarde::TProgression,
+               public TOptionsJeu,
+               public TMouvementJoueur {
  public:
   // Creates the window from its screen definition (resource "ui_fmain"): every handler offered
   // by name, every component bound to its field (frontend/MainWindow.cpp).
@@ -48,6 +54,9 @@ class TfMain : public platform::Form {
 
   // What the binding of the screen definition found: the handlers that no event names.
   platform::UiValidationReport rapportLiaisons;
+
+  // The tests' door to the few private steps they drive one at a time (tests/support).
+  friend struct EtapesFenetre;
 
   // ---------------------------------------------------------------------------------------------
   // Start-up and main window (frontend/MainWindow.cpp).
@@ -152,9 +161,22 @@ class TfMain : public platform::Form {
   TGameHistory* frmGameHistory = nullptr;
   TGameHowToPlay* frmGameHowToPlay = nullptr;
 
+ private:
+  // Steps of the stage switch, one per stage built so far.
+  void afficherIntro();
+  void afficherMenu();
+  void afficherMap();
+  void afficherJeu();
+
+  // The story and the how-to-play stages, and what both do as they take over from the menu.
+  void afficherHistoire();
+  void afficherHowToPlay();
+  void quitterEcranMenu();
+  void ajusterContenu(platform::Control* contenu);
+
   // ---------------------------------------------------------------------------------------------
   // Gamepad button names (frontend/JoypadLabels.cpp).
-
+ public:
   // The name a screen shows for a gamepad button given as the decimal text of its ordinal ("10"
   // gives "Home"); an empty text, or one that names no button, gives an empty name.
   static std::string getLibelleBoutonJoypad(const std::string& bouton);
@@ -176,13 +198,15 @@ class TfMain : public platform::Form {
 
   TfMap* frmMap = nullptr;
   std::string niveau;  // the world word of the world being played (the save file keys on it)
-  // Which worlds are open (the save file keeps them; a new game and a load set them).
-  bool accesGrotte = false, accesVillage = false, accesJungle = false, accesMontagnes = false,
-       accesDesert = false, accesChateau = false;
+
+ private:
+  // Steps of the map's show and of entering a world.
+  void afficherCarte();
+  void entrerMonde(TMonde monde);
 
   // ---------------------------------------------------------------------------------------------
   // High-score table (frontend/HighScoreTable.cpp).
-
+ public:
   // Records the game just lost; the row reaches the file at once, else the player is told.
   void enregistrerHighScore();
   // Fills the hall of fame with the seven best rows and fades it in.
@@ -203,12 +227,15 @@ class TfMain : public platform::Form {
   // shows a message box and changes nothing.
   void chargerPartie(bool demo);
 
-  bool aSNES = false, aSuper = false, aNeo = false;  // three further consoles
-  bool aFreeze = false;                              // the enemy freeze is bought
+  bool aFreeze = false;  // the enemy freeze is bought
+
+ private:
+  // The plane-switch fades end on the front plane's opacity.
+  void appliquerOpaciteBascule(float valeur);
 
   // ---------------------------------------------------------------------------------------------
   // New game and load game (frontend/NewGame.cpp).
-
+ public:
   // The name panel's confirmation: a blank name lights the red glow; otherwise a clean game
   // under that name, with the options' lives, difficulty, opacity and keys, then how-to-play.
   void frmGameMenubtnValiderPseudoClick(platform::Object* Sender);
@@ -218,9 +245,15 @@ class TfMain : public platform::Form {
   // The load panel's confirmation: the selected save loaded, then the key codes set.
   void frmGameMenubtnChargerClick(platform::Object* Sender);
 
+ private:
+  // Steps of the new game.
+  void reinitialiserPartie();
+  void appliquerCodeCache(int position);
+  void definirCodesTouches();
+
   // ---------------------------------------------------------------------------------------------
   // Main menu and options, and the pause menu's option icons (frontend/MainMenu.cpp).
-
+ public:
   void frmGameMenubtnPlayClick(platform::Object* Sender);
   void frmGameMenubtnNewGameClick(platform::Object* Sender);
   void frmGameMenubtnCancelPseudoClick(platform::Object* Sender);
@@ -270,9 +303,13 @@ class TfMain : public platform::Form {
 
   TfStore* frmStore = nullptr;
 
+ private:
+  // The article `cle` paid `prix` and its effect on the hero, the energy bar and the counters.
+  void appliquerAchat(const std::string& cle, int prix);
+
   // ---------------------------------------------------------------------------------------------
   // Components of the screen definition (owned by the window, never freed before it).
-
+ public:
   // Play area and the two planes.
   platform::Layout* layZoneJeu = nullptr;
   platform::Image* joueurPoussiere = nullptr;
@@ -316,7 +353,6 @@ class TfMain : public platform::Form {
   // Window-wide settings (set at creation).
 
   float SCALE = 2.5f;  // display scale of the play area
-  TDifficulte difficulte = TDifficulte::facile;
 
   // The 28 pictures created empty with the window; a level read replaces their content.
   platform::Bitmap playerIdle, playerCrouch, playerCrouchGauche, playerHit, playerHitGauche,
@@ -372,15 +408,34 @@ class TfMain : public platform::Form {
   std::vector<TEnnemi> listeEnnemis2;
   std::vector<TSpecial> listeSpecial2;
 
+ private:
+  // Steps of the level reader.
+  void lireDimensions(const platform::Json& niveau);
+  void lireMeteo(const platform::Json& niveau);
+  void lirePlacementsDesPlans(const platform::Json& niveau);
+  void lireSprites(const platform::Json& niveau);
+  void creerScrollings(const platform::Json& niveau);
+  void dimensionnerScrolling(TScrolling* couche);
+  void lireElements(const platform::Json& niveau);
+  void construirePlan(bool niveau2);
+  void ordonnerCalques();
+
   // ---------------------------------------------------------------------------------------------
   // Layer containers (levels/Containers.cpp).
-
+ public:
   // Empties every object container and element list and removes the parallax layers.
   void initialiserConteneurs();
 
+ private:
+  // Steps of the emptying.
+  void rangerComposantsPartages();
+  void oublierGelEnnemi();
+  void detruireScrollings();
+  void viderListes();
+
   // ---------------------------------------------------------------------------------------------
   // Animation specs (levels/AnimationSpecs.cpp).
-
+ public:
   // Makes the animation(s) a spec describes as children of `parent` and starts them.
   void CreerAnimation(const std::string& animation, platform::Image* parent, bool ennemi,
                       bool aleatoire);
@@ -392,9 +447,12 @@ class TfMain : public platform::Form {
   void SupprimerAnimations(platform::Object* unRec);
   void libererAnimations(platform::Object* objet);
 
+ private:
+  void libererEnfants(platform::Object* objet);
+
   // ---------------------------------------------------------------------------------------------
   // Platforms and decor (levels/Platforms.cpp).
-
+ public:
   void genererPlateformes(const std::string& plateforme, bool niveau2);
   void creerPlateformeTournante(const std::string& spec, platform::Image* plateforme);
   void aniPlateformeFinish(platform::Object* Sender);
@@ -433,20 +491,7 @@ class TfMain : public platform::Form {
   void genererSpeciaux(const std::string& speciaux, bool niveau2);
 
   // ---------------------------------------------------------------------------------------------
-  // Weather layer set-up called by the level reader (play/Weather.cpp).
-
-  void initialiserCoucheMeteo();
-  void creerPluie();
-  void creerNeige();
-  void creerBrouillard();
-
-  // ---------------------------------------------------------------------------------------------
-  // The enemy kill, also used by a landing barrel (play/Combat.cpp).
-
-  // Kills an enemy: explosion on it, its animations stopped, destroyed when `destroy` is true.
-  void tuerEnnemi(platform::Image* ennemi, bool destroy);
-
-  // ----- Play: collisions (play/Collisions.cpp) -----
+  // Play: collisions (play/Collisions.cpp).
 
   // The hero against the objects of his plane: platforms, bonuses, specials, blocking decor,
   // enemies; each hit is acted on at once. Returns the kind of the last test that found one.
@@ -460,11 +505,9 @@ class TfMain : public platform::Form {
   platform::Label* lblInfoSpecial = nullptr;
   platform::Rectangle* recMarqueurEnergieEnnemi = nullptr;
 
-  // Front-end fields the console pick-up writes (the save file will own them): the
-  // chosen world's first level and the four console flags the save file keeps.
-  std::string nomNiveau;
-  bool aNes = false, aMS = false, aPC = false, aMD = false;
+  std::string nomNiveau;  // the chosen world's first level, which the console pick-up reads
 
+ private:
   // Steps of the collision test.
   TCollisionAvec testerPlateformes(TPoint position);
   void poserSurPlateforme(platform::Image* plateforme);
@@ -479,8 +522,9 @@ class TfMain : public platform::Form {
   void attraperConsole(platform::Image* console);
   void subirContact(float pointsDeVie);
 
-  // ----- Play: combat, damage and death (play/Combat.cpp) -----
-
+  // ---------------------------------------------------------------------------------------------
+  // Play: combat, damage and death (play/Combat.cpp).
+ public:
   // The end-of-game test of the level tick: true means game over.
   bool estFinDeJeu();
   // Game over: the level stops, the game-over panel shows and the score is recorded.
@@ -497,17 +541,10 @@ class TfMain : public platform::Form {
   // joins it with the menu screen).
   void btnBackToMenuClick(platform::Object* Sender);
 
-  float maxEnergie = 75;           // energy maximum, in pixels of the energy bar
-  float nbEnergie = 75;            // current energy
-  float endurance = 1.0f;          // energy lost per 200 ms of running
-  int nbVie = 0;                   // lives
-  bool oneLife = false;            // the current world is played without an energy death
-  int nbPoints = 0;                // score
-  int nbBonus = 0;                 // diamonds
-  int puissanceEpee = 0;           // sword power: 1, 2 or 4
-  bool invincible = false;         // contact damage is ignored
-  bool estMort = false;            // the death animation is running
-  int tEnnemiToucheDelais = 1000;  // freeze length in ms
+  float nbEnergie = 75;     // current energy
+  bool oneLife = false;     // the current world is played without an energy death
+  bool invincible = false;  // contact damage is ignored
+  bool estMort = false;     // the death animation is running
   platform::Ref<platform::FloatAnimation> animationAArreter;  // move paused by the freeze
   platform::Ref<platform::Image> objetAArreter;               // enemy struck by the freeze
 
@@ -521,7 +558,11 @@ class TfMain : public platform::Form {
   platform::Image* imgGameover = nullptr;
   platform::Button* btnBackToMenu = nullptr;
 
-  // ----- Play: camera, borders and level scrolling (play/Camera.cpp) -----
+  // Kills an enemy: explosion on it, its animations stopped, destroyed when `destroy` is true.
+  void tuerEnnemi(platform::Image* ennemi, bool destroy);
+
+  // ---------------------------------------------------------------------------------------------
+  // Play: camera, borders and level scrolling (play/Camera.cpp).
 
   // The move step: border flags, collisions, then the level moves under the hero.
   void gererDeplacement();
@@ -548,12 +589,14 @@ class TfMain : public platform::Form {
   float demiZoneJeuH = 0;      // half the play area's height, in level pixels
   float demiJoueurW = 0;       // half the hero sprite's width
 
+ private:
   // Steps of the move step.
   void calculerBornes();
   void placerPlan2EtDecorDevant();
 
-  // ----- Play: front and back planes (play/Planes.cpp) -----
-
+  // ---------------------------------------------------------------------------------------------
+  // Play: front and back planes (play/Planes.cpp).
+ public:
   bool Niveau2Possible() const;
   void passerSurPlan2();
   void passerSurPlan1();
@@ -573,13 +616,15 @@ class TfMain : public platform::Form {
   platform::Rectangle* recPremierPlan = nullptr;
   platform::Label* lblPlan = nullptr;
 
+ private:
   // Steps of the plane changes.
   void placerJoueurSur(platform::Layout* plan);
   void sauterVersPlan(platform::Layout* plan);
   void ramenerDevantApresBascule();
 
-  // ----- Play: level start (play/LevelStart.cpp) -----
-
+  // ---------------------------------------------------------------------------------------------
+  // Play: level start (play/LevelStart.cpp).
+ public:
   // Prepares what lasts for a whole visit of a world: lists, speed limits, sounds, scale.
   void initialiserFrame();
   // Puts a freshly read level into its starting state (`complet` false: restart after a lost
@@ -605,6 +650,7 @@ class TfMain : public platform::Form {
                         *mpUpgradePlayer = nullptr, *mpGetConsole = nullptr, *mpVie = nullptr,
                         *mpMusiqueGameover = nullptr;
 
+ private:
   // Steps of the level start.
   void viderListesDuMonde();
   void placerNuit();
@@ -621,8 +667,9 @@ class TfMain : public platform::Form {
   void placerScrollingsAuDepart();
   void lancerNiveau();
 
-  // ----- Play: game loop and level tick (play/GameLoop.cpp) -----
-
+  // ---------------------------------------------------------------------------------------------
+  // Play: game loop and level tick (play/GameLoop.cpp).
+ public:
   void tGameloopTimer(platform::Object* Sender);
   void boucleJeu();
   void boucleNiveau();
@@ -639,10 +686,6 @@ class TfMain : public platform::Form {
   platform::MediaPlayer* musiqueCourante() const;
   // A remaining time as the chrono shows it: "nn:ss" (minutes of the hour, whole seconds).
   static std::string formaterChrono(double duree);
-  // Steps of the level tick.
-  void appliquerFrottement();
-  void appliquerGravite();
-  void afficherCompteurs();
 
   bool enPause = false;
   double heureDebut = 0;  // date-time: start of the running stretch of the level
@@ -666,8 +709,15 @@ class TfMain : public platform::Form {
   platform::Image* Image7 = nullptr;
   platform::MediaPlayer *MediaMusique = nullptr, *MediaMusiqueBoss = nullptr;
 
-  // ----- Play: key, touch and run input (play/Input.cpp) -----
+ private:
+  // Steps of the level tick.
+  void appliquerFrottement();
+  void appliquerGravite();
+  void afficherCompteurs();
 
+  // ---------------------------------------------------------------------------------------------
+  // Play: key, touch and run input (play/Input.cpp).
+ public:
   void FormKeyDown(platform::Object* Sender, std::uint16_t& Key, char32_t& KeyChar,
                    platform::ShiftState Shift);
   void FormKeyUp(platform::Object* Sender, std::uint16_t& Key, char32_t& KeyChar,
@@ -697,12 +747,6 @@ class TfMain : public platform::Form {
   void detecterCourse();
   void tPeutCourirTimer(platform::Object* Sender);
   void tCourtTimer(platform::Object* Sender);
-  // Steps of the key and touch handlers.
-  void appuyerFlecheBonus(std::uint16_t key);
-  void appuyerToucheNiveau(std::uint16_t key, char32_t keyChar);
-  void relacherFlecheBonus(std::uint16_t key);
-  void relacherToucheNiveau(std::uint16_t key, char32_t keyChar);
-  void appliquerPointTactile(platform::PointF point, bool appui);
 
   bool toucheDroite = false, toucheGauche = false, toucheHaut = false, toucheBas = false,
        toucheSauter = false, toucheAction = false;
@@ -714,8 +758,17 @@ class TfMain : public platform::Form {
   platform::Control *back = nullptr, *LeftBTN = nullptr, *RightBTN = nullptr, *UpBTN = nullptr,
                     *DownBTN = nullptr, *JumpBTN = nullptr, *ActionBTN = nullptr;
 
-  // ----- Play: hero movement and jumping (play/Movement.cpp) -----
+ private:
+  // Steps of the key and touch handlers.
+  void appuyerFlecheBonus(std::uint16_t key);
+  void appuyerToucheNiveau(std::uint16_t key, char32_t keyChar);
+  void relacherFlecheBonus(std::uint16_t key);
+  void relacherToucheNiveau(std::uint16_t key, char32_t keyChar);
+  void appliquerPointTactile(platform::PointF point, bool appui);
 
+  // ---------------------------------------------------------------------------------------------
+  // Play: hero movement and jumping (play/Movement.cpp).
+ public:
   void gererTouches();
   void avancer();
   void reculer();
@@ -732,41 +785,20 @@ class TfMain : public platform::Form {
   void jouerBandeJoueur(const platform::Bitmap& strip, int frames);
   // The landing dust, shown by the platform test when the hero lands after a jump.
   void afficherPoussiereAtterrissage();
+
+  // The hero's motion is the TMouvementJoueur base (play/PlayState.h).
+  platform::BitmapListAnimation *aniPlayer = nullptr, *aniPoussiere = nullptr;
+
+ private:
   // Steps of the input step and of the moves.
   void ramenerPremierPlan();
   void regarderEnHaut();
   void courir();
   void montrerPoussiere(float y, const platform::Bitmap& strip, int frames, float duree);
 
-  float vitesseX = 0;  // scroll speed of the level under the hero: negative = hero goes right
-  float vitesseY = 0;  // negative = up
-  float vitesseXMax = 0, vitesseXMaxCourt = 0, vitesseXMaxEnMontee = 0,
-        vitesseXMaxEnMonteeCourt = 0, vitesseYMax = 0;
-  TDirection direction = TDirection::droite;
-  TDirection oldDirection = TDirection::droite;
-  TAnimationJoueur oldAnimation = TAnimationJoueur::idleDroite;
-  bool attaqueEncours = false;
-  int attaque = 0;  // 1: the next ground attack uses the first strip
-  bool gestionAttaqueEncours = false;
-  bool aniPoussiereJouee = false;
-  bool sautEnCours = false;  // a jump is in progress
-  bool enMontee = false;     // standing on a slope that rises to the right
-  bool enDescente = false;   // standing on a slope that falls to the right
-  platform::BitmapListAnimation *aniPlayer = nullptr, *aniPoussiere = nullptr;
-
-  // ----- Options and progress that play reads; the front end's options and save file set them
-  // -----
-
-  // Key codes of right, left, up, down, jump and action: 0 until a new game or a load sets them
-  // from the options' key lists.
-  int codeToucheDroite = 0, codeToucheGauche = 0, codeToucheHaut = 0, codeToucheBas = 0,
-      codeToucheSaut = 0, codeToucheAction = 0;
-  bool useJoypad = false;                              // control type is the gamepad
-  bool musiques = true;                                // music on
-  bool sons = true;                                    // sounds on
-  bool showFPS = false;                                // the frames-per-second option
-  bool aSuperBottes = false;                           // the great boots are owned
-  bool aEpee = false, aEpee2 = false, aEpee3 = false;  // the three swords
+  // ---------------------------------------------------------------------------------------------
+  // Play state the front end sets; the options play reads are the TOptionsJeu base.
+ public:
   bool consoleAttrapee = false;
   bool toucheJoypadPause = false;
   int composantActif = 0;                      // focus code of the gamepad navigation
@@ -774,19 +806,9 @@ class TfMain : public platform::Form {
   // The faded front plane's opacity (an option). It hides the window's own opacity() on
   // purpose: the game never changes the window's opacity.
   float opacity = 0.4f;
-  // Routines that the tick and the input call elsewhere (play/LevelChange.cpp, Weather.cpp,
-  // BonusStage.cpp).
-  void activerSpecial();
-  void gererMeteo();
-  void boucleBonus();
-  void deplacerBonusDroite();
-  void deplacerBonusGauche();
-  void deplacerBonusHaut();
-  void deplacerBonusBas();
-  void genererBonusOr();
-  void genererNuages();
 
-  // ----- Play: level change (play/LevelChange.cpp) -----
+  // ---------------------------------------------------------------------------------------------
+  // Play: level change (play/LevelChange.cpp).
 
   // A level target "level;column;row;plane": each field that is missing or not an integer
   // takes its default (-1, -1, 1); -1, -1 means the level's own start.
@@ -817,16 +839,6 @@ class TfMain : public platform::Form {
   void gererDirectionJeu(const std::string& direction);
   void gererDirectionNiveau(const std::string& direction);
 
-  // Steps of the activation and of the level change.
-  void ouvrirMagasin(const std::string& cible);
-  void quitterNiveau();
-  void terminerTransition();
-  void retournerSurCarte();
-  void entrerDansNiveau(const std::string& nom, int x, int y, int plan);
-  void abandonnerNiveau(const std::string& nom, const std::string& raison);
-  // The level time left: the limit less the time counted so far (date-time, may be negative).
-  double tempsRestant() const;
-
   double tempsEcouleTotal = 0;  // date-time: play time of the current world visit
   double saveTime = 0;          // date-time: remaining time carried into the next level, 0: none
 
@@ -837,11 +849,24 @@ class TfMain : public platform::Form {
 
   // Fields of the front end that play uses.
   std::string nomNiveauBonus;  // the chosen world's bonus stage, set by the world map
-  std::string playerName;      // the current game's player; empty before a game is started
   bool isDemo = true;          // the edition flag: this build is the demo, and nothing clears it
 
-  // ----- Play: bonus stage (play/BonusStage.cpp) -----
+  void activerSpecial();
 
+ private:
+  // Steps of the activation and of the level change.
+  void ouvrirMagasin(const std::string& cible);
+  void quitterNiveau();
+  void terminerTransition();
+  void retournerSurCarte();
+  void entrerDansNiveau(const std::string& nom, int x, int y, int plan);
+  void abandonnerNiveau(const std::string& nom, const std::string& raison);
+  // The level time left: the limit less the time counted so far (date-time, may be negative).
+  double tempsRestant() const;
+
+  // ---------------------------------------------------------------------------------------------
+  // Play: bonus stage (play/BonusStage.cpp).
+ public:
   void aniReadyFinish(platform::Object* Sender);
   void aniGoFinish(platform::Object* Sender);
   void deplacerBonusOr();
@@ -856,9 +881,6 @@ class TfMain : public platform::Form {
   // The gold items and the clouds of the current stage, in creation order (children of the
   // play area).
   std::vector<platform::Ref<platform::Image>> listeBonusOrBonus, listeEnnemisBonus;
-  // The world bonus flags (stored by the save file).
-  bool aNesBonus = false, aMSBonus = false, aPCBonus = false, aMDBonus = false, aSNESBonus = false,
-       aSuperBonus = false;
 
   platform::FloatAnimation *aniGo = nullptr, *aniLblMessageBonus = nullptr;
   platform::Layout* layMessageBonus = nullptr;
@@ -867,6 +889,18 @@ class TfMain : public platform::Form {
   platform::Button* btnFinBonus = nullptr;
   platform::GlowEffect* glowEffectJoypadBonus = nullptr;
 
+  double restantBonus = 0;  // date-time: the stage's time left at the current tick
+  bool bonusGagne = false;  // the stage that just ended was won
+
+  void boucleBonus();
+  void deplacerBonusDroite();
+  void deplacerBonusGauche();
+  void deplacerBonusHaut();
+  void deplacerBonusBas();
+  void genererBonusOr();
+  void genererNuages();
+
+ private:
   // Steps of the builds, the bonus tick and its end.
   platform::Image* creerBonusOr(int numero);
   platform::Image* creerNuage(int numero);
@@ -876,11 +910,9 @@ class TfMain : public platform::Form {
   void terminerBonus();
   void marquerBonusGagne();
 
-  double restantBonus = 0;  // date-time: the stage's time left at the current tick
-  bool bonusGagne = false;  // the stage that just ended was won
-
-  // ----- Play: weather (play/Weather.cpp) -----
-
+  // ---------------------------------------------------------------------------------------------
+  // Play: weather (play/Weather.cpp).
+ public:
   // Paint handler of the weather layer: moves the particles one step and draws them.
   void layMeteoPaint(platform::Object* Sender, platform::Canvas& Canvas,
                      const platform::RectF& ARect);
@@ -888,53 +920,16 @@ class TfMain : public platform::Form {
   std::unique_ptr<TMeteo> flocons;  // the current weather; none until a level with weather
   float SCALE_METEO = 0;            // scale of the weather layer: SCALE, at most 2
 
+  // The weather layer's set-up, called by the level reader.
+  void initialiserCoucheMeteo();
+  void creerPluie();
+  void creerNeige();
+  void creerBrouillard();
+
+  void gererMeteo();
+
+ private:
   // Steps of the weather.
   void creerMeteo(int nbFlocons, TTypeGoutte typeGoutte);
   void placerCoucheMeteo();
-
- private:
-  // The effect of the article `cle` on the hero, the energy bar and the counters
-  // (frontend/StorePurchases.cpp).
-  void appliquerAchat(const std::string& cle);
-
-  // Steps of the stage switch, one per stage built so far (frontend/StageSwitch.cpp).
-  void afficherIntro();
-  void afficherMenu();
-  void afficherMap();
-  void afficherJeu();
-  // Steps of the map's show and of entering a world (frontend/WorldChoice.cpp).
-  void afficherCarte();
-  void entrerMonde(TMonde monde);
-
-  // The story and the how-to-play stages, and what both do as they take over from the menu.
-  void afficherHistoire();
-  void afficherHowToPlay();
-  void quitterEcranMenu();
-  void ajusterContenu(platform::Control* contenu);
-
-  // Steps of the save, the load and the new game (frontend/SaveFile.cpp, frontend/NewGame.cpp).
-  sauvegarde::TProgression progression() const;
-  void appliquerProgression(const sauvegarde::TProgression& p);
-  void reinitialiserPartie();
-  void appliquerCodeCache(int position);
-  void definirCodesTouches();
-  void appliquerOpaciteBascule(float valeur);
-
-  // Steps of the level reader (levels/LevelReader.cpp).
-  void lireDimensions(const platform::Json& niveau);
-  void lireMeteo(const platform::Json& niveau);
-  void lirePlacementsDesPlans(const platform::Json& niveau);
-  void lireSprites(const platform::Json& niveau);
-  void creerScrollings(const platform::Json& niveau);
-  void dimensionnerScrolling(TScrolling* couche);
-  void lireElements(const platform::Json& niveau);
-  void construirePlan(bool niveau2);
-  void ordonnerCalques();
-
-  // Steps of the emptying (levels/Containers.cpp, levels/AnimationSpecs.cpp).
-  void rangerComposantsPartages();
-  void oublierGelEnnemi();
-  void detruireScrollings();
-  void viderListes();
-  void libererEnfants(platform::Object* objet);
 };

@@ -146,7 +146,7 @@ std::string TfMain::motDirectionJoypad(std::uint16_t angle, bool bonus,
       {225, "basGauche", "gauche"},
       {270, "gauche", "gauche"},
       {315, "hautGauche", "gauche"},
-      {platform::directionPadCentred, "", ""},
+      {platform::kDirectionPadCentred, "", ""},
   };
   for (const Pas& pas : kPas) {
     if (pas.angle == angle) return bonus ? pas.bonus : pas.ailleurs;

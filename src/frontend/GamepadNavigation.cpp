@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "frontend/Worlds.h"
 
 using platform::Control;
 
@@ -118,25 +119,25 @@ void TfMain::afficherSelectionMenu() {
 
 namespace {
 
+// The map grid: each world's codes (the world table's cells), and the back arrow's.
+constexpr int kCodeRetour = 30;
+constexpr int kCodeJungle = mondes::monde(TMonde::jungle).premiereCase;
+constexpr int kCodeMontagnes = mondes::monde(TMonde::montagnes).premiereCase;
+constexpr int kCodeChateau = mondes::monde(TMonde::chateau).premiereCase;
+constexpr int kCodeVillage = mondes::monde(TMonde::village).premiereCase;
+
 // A code of the map grid: a world's picture (open while its padlock is hidden), or the back
 // arrow when it names no world.
 struct TCaseCarte {
-  int premier, dernier;
   std::optional<TMonde> monde;
 };
 
-const TCaseCarte kGrilleCarte[] = {
-    {10, 10, TMonde::jungle},  {11, 12, TMonde::montagnes}, {20, 20, TMonde::foret},
-    {21, 21, TMonde::chateau}, {22, 22, TMonde::desert},    {30, 30, std::nullopt},
-    {31, 31, TMonde::village}, {32, 32, TMonde::grotte},
-};
-constexpr int kCodeJungle = 10, kCodeMontagnes = 11, kCodeChateau = 21, kCodeVillage = 31;
-
-const TCaseCarte* caseCarte(int code) {
-  for (const TCaseCarte& c : kGrilleCarte) {
-    if (code >= c.premier && code <= c.dernier) return &c;
+std::optional<TCaseCarte> caseCarte(int code) {
+  if (code == kCodeRetour) return TCaseCarte{};
+  for (const mondes::TMondeJeu& m : mondes::kMondes) {
+    if (code >= m.premiereCase && code <= m.derniereCase) return TCaseCarte{m.monde};
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 bool mondeOuvert(const TfMap& carte, TMonde monde) {
@@ -146,8 +147,8 @@ bool mondeOuvert(const TfMap& carte, TMonde monde) {
 
 // The control of an open code, or none for a code outside the grid or a locked world.
 platform::Image* controleCarte(const TfMap& carte, int code) {
-  const TCaseCarte* c = caseCarte(code);
-  if (c == nullptr) return nullptr;
+  const std::optional<TCaseCarte> c = caseCarte(code);
+  if (!c) return nullptr;
   if (!c->monde) return carte.Image2;
   return mondeOuvert(carte, *c->monde) ? carte.monde(*c->monde).image : nullptr;
 }

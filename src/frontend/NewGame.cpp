@@ -103,7 +103,7 @@ void TfMain::reinitialiserPartie() {
   neuve.playerName = playerName;
   neuve.difficulte = difficulte;
   neuve.nbVie = nbVie;
-  appliquerProgression(neuve);
+  static_cast<sauvegarde::TProgression&>(*this) = neuve;
   aFreeze = false;
   nbEnergie = maxEnergie;
   tEnnemiTouche->setInterval(tEnnemiToucheDelais);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "frontend/GameFolders.h"
+#include "frontend/Worlds.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Os.h"
@@ -38,23 +39,6 @@ constexpr TPlage<int> kPlagePuissance{0, 4};
 constexpr TPlage<int> kPlageDelais{1, 3'600'000};  // ms an enemy stays frozen
 constexpr TPlage<double> kPlageEnergieMax{1, 200};
 constexpr TPlage<double> kPlageEndurance{0, 1};  // the running cost; stamina potions lower it
-
-// The worlds in the order of their pairs of lines, and what each one's console opens.
-struct TMondeSauve {
-  const char* mot;
-  bool TProgression::*ouvre1;
-  bool TProgression::*ouvre2;
-  bool horsDemo1;  // the first world it opens stays closed in the demo edition
-};
-constexpr TMondeSauve kMondes[] = {
-    {"foret", &TProgression::accesJungle, &TProgression::accesVillage, false},
-    {"village", &TProgression::accesGrotte, &TProgression::accesJungle, true},
-    {"jungle", &TProgression::accesMontagnes, nullptr, true},
-    {"grotte", &TProgression::accesDesert, nullptr, false},
-    {"hills", &TProgression::accesMontagnes, nullptr, false},
-    {"montagne", &TProgression::accesDesert, nullptr, false},
-    {"Castle", nullptr, nullptr, false},
-};
 
 struct TDrapeau {
   const char* cle;
@@ -146,8 +130,11 @@ void lireDifficulte(const std::string& texte, TProgression& p) {
   if (texte == "2") p.difficulte = TDifficulte::difficile;
 }
 
-void ecrireMonde(std::vector<std::string>& l, std::size_t k, const TVisite& visite) {
-  const std::string mot = kMondes[k].mot;
+// The world's pair of lines, at its place in the file (the world table's order differs).
+void ecrireMonde(std::vector<std::string>& l, const mondes::TMondeJeu& monde,
+                 const TVisite& visite) {
+  const std::string mot = monde.mot;
+  const auto k = static_cast<std::size_t>(monde.rangSauvegarde);
   l[kLigneMondes + 2 * k] =
       mot + "temps=" + platform::formatDateTime("hh:nn:ss", visite.tempsEcouleTotal);
   l[kLigneMondes + 2 * k + 1] = mot + "OneLife=" + (visite.oneLife ? "-1" : "0");
@@ -320,13 +307,18 @@ std::string getOS() {
 }
 
 void appliquerOuvertures(TProgression& p, const TVisite& visite, bool demo) {
-  for (const TMondeSauve& monde : kMondes) {
+  for (const mondes::TMondeJeu& monde : mondes::kMondes) {
     if (visite.niveau != monde.mot || !visite.consoleAttrapee) continue;
-    if (monde.ouvre1 != nullptr && !(demo && monde.horsDemo1)) p.*monde.ouvre1 = true;
+    if (monde.ouvre1 != nullptr && !(demo && monde.ouvre1HorsDemo)) p.*monde.ouvre1 = true;
     if (monde.ouvre2 != nullptr) p.*monde.ouvre2 = true;
   }
-  p.accesChateau =
-      p.accesVillage && p.accesGrotte && p.accesDesert && p.accesMontagnes && p.accesJungle;
+  // The castle opens exactly when every other world that can be closed is open.
+  bool autresOuverts = true;
+  for (const mondes::TMondeJeu& monde : mondes::kMondes) {
+    if (monde.monde != TMonde::chateau && monde.acces != nullptr)
+      autresOuverts = autresOuverts && p.*monde.acces;
+  }
+  p.accesChateau = autresOuverts;
 }
 
 std::vector<std::string> ecrireLignes(std::vector<std::string> l, const TProgression& p,
@@ -342,8 +334,8 @@ std::vector<std::string> ecrireLignes(std::vector<std::string> l, const TProgres
   l[kLigneEpee] = "sword=" + platform::intToStr(epee(p));
   l[kLigneBottes] = "boot=" + drapeau(p.aSuperBottes);
   l[kLigneVies] = "nbVie=" + platform::intToStr(p.nbVie);
-  for (std::size_t k = 0; k < std::size(kMondes); ++k) {
-    if (visite.niveau == kMondes[k].mot) ecrireMonde(l, k, visite);
+  for (const mondes::TMondeJeu& monde : mondes::kMondes) {
+    if (visite.niveau == monde.mot) ecrireMonde(l, monde, visite);
   }
   for (std::size_t i = 0; i < std::size(kAcces); ++i) {
     l[kLigneAcces + i] = kAcces[i].cle + drapeau(p.*kAcces[i].champ);

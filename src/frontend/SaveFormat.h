@@ -1,9 +1,9 @@
 // The save file "<name>.save": a player's progress as 47 positional text lines, scrambled into
 // one line of digits and noise.
 //
-// A plain unit of values, tested without a window: the main window copies its progress fields
-// into a TProgression and back, and this unit turns a progression into the file's lines and the
-// lines back into a progression. Reading is all or nothing: any line that does not convert
+// A plain unit of values, tested without a window: the main window is a TProgression
+// (frontend/Progression.h), and this unit turns a progression into the file's lines
+// and the lines back into a progression. Reading is all or nothing: any line that does not convert
 // throws TSauvegardeEndommagee before a single field is handed back, so a damaged file never
 // leaves a game half loaded. The player's name reaches the file system only through an
 // injective escape that always gives one file name inside the saves folder.
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/LevelTypes.h"
+#include "frontend/Progression.h"
 #include "platform/core/Errors.h"
 
 namespace sauvegarde {
@@ -34,28 +34,6 @@ inline constexpr const char* kMessageEndommage = "This save file is damaged.";
 class TSauvegardeEndommagee : public platform::Exception {
  public:
   using platform::Exception::Exception;
-};
-
-// Everything the file carries, with the main window's field names.
-struct TProgression {
-  std::string playerName;
-  TDifficulte difficulte = TDifficulte::facile;
-  float maxEnergie = 75;
-  bool aEpee = false, aEpee2 = false, aEpee3 = false, aSuperBottes = false;
-  int nbVie = 0;
-  bool accesJungle = false, accesVillage = false, accesGrotte = false, accesDesert = false,
-       accesMontagnes = false, accesChateau = false;
-  int puissanceEpee = 0;
-  int nbBonus = 0;
-  bool aNes = false, aMS = false, aPC = false, aMD = false, aSNES = false, aSuper = false,
-       aNeo = false;
-  bool aNesBonus = false, aMSBonus = false, aPCBonus = false, aMDBonus = false, aSNESBonus = false,
-       aSuperBonus = false;
-  float endurance = 1.0f;
-  int nbPoints = 0;
-  int tEnnemiToucheDelais = 1000;
-
-  friend bool operator==(const TProgression&, const TProgression&) = default;
 };
 
 // The world run being saved: the world word the map chose, its time, its one-life flag and

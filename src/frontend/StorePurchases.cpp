@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "Main.h"
+#include "frontend/StoreEffects.h"
 #include "platform/core/Rtl.h"
 #include "play/Sounds.h"
 
 namespace {
 
 constexpr float kVolumeAchat = 0.9f;
-constexpr float kEnergieMaxAchetable = 175;  // the energy potions stop adding beyond it
-constexpr float kPasEnergie = 25;            // what an energy potion or a cherry adds
-constexpr float kPasEndurance = 0.2f;        // what a stamina potion takes off the running cost
-constexpr int kPasGel = 500;                 // ms added to the freeze by a freeze potion
 
 }  // namespace
 
@@ -90,45 +87,29 @@ void TfMain::selectionnerArticle(const std::string& cle) {
 
 void TfMain::frmStorebtnBuyClick(platform::Object* /*Sender*/) {
   if (sons) jouerSon(mpUpgradePlayer, kVolumeAchat);
-  nbBonus -= static_cast<int>(frmStore->btnBuy->tag);
-  frmStore->lblYouHave->setText(texteVousAvez(nbBonus));
-  lblNbBonus->setText(platform::intToStr(nbBonus));
-  appliquerAchat(frmStore->btnBuy->tagString);
-  if (endurance < 0) endurance = 0;
+  appliquerAchat(frmStore->btnBuy->tagString, static_cast<int>(frmStore->btnBuy->tag));
   frmStore->recConfirm->setVisible(false);
 }
 
-// What an article does; it is paid whether or not it still changes anything.
-void TfMain::appliquerAchat(const std::string& cle) {
-  const bool placePourNourriture = recMarqueurEnergie->width() <= recEnergie->width() - kPasEnergie;
-  if (cle == "sword1") {
-    aEpee = true;
-    frmStore->MonochromeEffect1->enabled = false;
-  } else if (cle == "sword2") {
-    aEpee2 = true;
-    frmStore->MonochromeEffect2->enabled = false;
-  } else if (cle == "sword3") {
-    aEpee3 = true;
-  } else if (cle == "superboots") {
-    aSuperBottes = true;
-  } else if (cle == "energy") {
-    if (maxEnergie < kEnergieMaxAchetable) {
-      recEnergie->setWidth(recEnergie->width() + kPasEnergie);
-      maxEnergie += kPasEnergie;
-    }
-  } else if (cle == "onelife") {
-    nbVie += 1;
-  } else if (cle == "stamina") {
-    endurance -= kPasEndurance;
-  } else if (cle == "freeze") {
-    aFreeze = true;
-    tEnnemiToucheDelais += kPasGel;
+// The purchase's rule applied to the hero's state, then shown: the counters, the energy bar,
+// the freeze timer, and the grey of the next sword once the one before is bought.
+void TfMain::appliquerAchat(const std::string& cle, int prix) {
+  const magasin::TAcheteur avant{*this, aFreeze, nbEnergie, recEnergie->width(),
+                                 recMarqueurEnergie->width()};
+  const magasin::TAcheteur apres = magasin::acheter(avant, cle, prix);
+  static_cast<sauvegarde::TProgression&>(*this) = apres.progression;
+  aFreeze = apres.aFreeze;
+  nbEnergie = apres.nbEnergie;
+  frmStore->lblYouHave->setText(texteVousAvez(nbBonus));
+  lblNbBonus->setText(platform::intToStr(nbBonus));
+  if (apres.largeurBarre != avant.largeurBarre) recEnergie->setWidth(apres.largeurBarre);
+  if (apres.largeurMarqueur != avant.largeurMarqueur)
+    recMarqueurEnergie->setWidth(apres.largeurMarqueur);
+  // Setting the interval restarts the timer: only a bought freeze does.
+  if (tEnnemiToucheDelais != avant.progression.tEnnemiToucheDelais)
     tEnnemiTouche->setInterval(tEnnemiToucheDelais);
-  } else if (cle == "cerise") {
-    if (placePourNourriture) afficherEnergie(nbEnergie + kPasEnergie);
-  } else if (cle == "meat") {
-    if (placePourNourriture) afficherEnergie(maxEnergie);
-  }
+  if (cle == "sword1") frmStore->MonochromeEffect1->enabled = false;
+  if (cle == "sword2") frmStore->MonochromeEffect2->enabled = false;
 }
 
 // ---------------------------------------------------------------------------------------------

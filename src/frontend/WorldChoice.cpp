@@ -2,6 +2,7 @@
 // padlocks and pulses from the worlds open in this game and, in the demo edition, its
 // slideshow; a click on an open world starts that world's run.
 #include "Main.h"
+#include "frontend/Worlds.h"
 #include "play/Sounds.h"
 
 using platform::Object;
@@ -13,23 +14,8 @@ constexpr const char* kMusiqueCarte = "MusicMap";
 }  // namespace
 
 bool TfMain::accesMonde(TMonde monde) const {
-  switch (monde) {
-    case TMonde::foret:
-      return true;
-    case TMonde::village:
-      return accesVillage;
-    case TMonde::jungle:
-      return accesJungle;
-    case TMonde::montagnes:
-      return accesMontagnes;
-    case TMonde::desert:
-      return accesDesert;
-    case TMonde::grotte:
-      return accesGrotte;
-    case TMonde::chateau:
-      return accesChateau;
-  }
-  return false;
+  const mondes::TDrapeau acces = mondes::monde(monde).acces;
+  return acces == nullptr || this->*acces;
 }
 
 // The map is stretched over the whole window, and each world keeps its spot on the painting.
@@ -55,10 +41,10 @@ void TfMain::afficherCarte() {
 // Each entry starts a new run of the world: no life lost yet, no time played or carried.
 void TfMain::entrerMonde(TMonde monde) {
   if (!accesMonde(monde)) return;
-  const TEntreeMonde& entree = frmMap->monde(monde).entree;
-  nomNiveau = entree.nomNiveau;
-  niveau = entree.niveau;
-  nomNiveauBonus = entree.nomNiveauBonus;
+  const mondes::TMondeJeu& entree = mondes::monde(monde);
+  nomNiveau = entree.premierNiveau;
+  niveau = entree.mot;
+  nomNiveauBonus = entree.niveauBonus;
   tempsEcouleTotal = 0;
   saveTime = 0;
   oneLife = true;

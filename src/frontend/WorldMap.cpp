@@ -22,13 +22,6 @@ constexpr float kRapportDemo = 1.8f;
 constexpr float kMargeDroiteDemo = 10;
 constexpr float kMargeBasDemo = 20;
 
-// A world's spot on the painting, by its placing order.
-platform::RectF emplacement(std::size_t ordre) {
-  const carte::TEmplacement& e = carte::kEmplacements.at(ordre);
-  return platform::RectF::fromXYWH(static_cast<float>(e.x), static_cast<float>(e.y),
-                                   static_cast<float>(e.largeur), static_cast<float>(e.hauteur));
-}
-
 }  // namespace
 
 TfMap::TfMap(Object* owner) : platform::Frame(owner) {
@@ -84,59 +77,16 @@ TfMap::TfMap(Object* owner) : platform::Frame(owner) {
   lierMondes();
 }
 
-// The worlds' spots on the painting and the values entering each one records.
+// Each world's picture, pulse, padlock and wobble, in the world table's order.
 void TfMap::lierMondes() {
-  using platform::RectF;
   mondes_ = {{
-      {TMonde::foret,
-       imgForet,
-       aniZoom,
-       nullptr,
-       nullptr,
-       emplacement(0),
-       {"foretOuest", "foret", "bonusnes"}},
-      {TMonde::village,
-       imgVillage,
-       aniZoomVillage,
-       imgCadenasVillage,
-       aniCadenasVillage,
-       emplacement(1),
-       {"village", "village", "bonusms"}},
-      {TMonde::jungle,
-       imgJungle,
-       aniZoomJungle,
-       imgCadenasJungle,
-       aniCadenasJungle,
-       emplacement(2),
-       {"jungle", "jungle", "bonuspc"}},
-      {TMonde::montagnes,
-       imgMontagnes,
-       aniZoomMontagnes,
-       imgCadenasMontagnes,
-       aniCadenasMontagnes,
-       emplacement(3),
-       {"montagne", "montagne", "bonussupergraphx"}},
-      {TMonde::desert,
-       imgDesert,
-       aniZoomDesert,
-       imgCadenasDesert,
-       aniCadenasDesert,
-       emplacement(4),
-       {"hills1", "hills", "bonussnes"}},
-      {TMonde::grotte,
-       imgGrotte,
-       aniZoomGrotte,
-       imgCadenasGrotte,
-       aniCadenasGrotte,
-       emplacement(5),
-       {"grotte4", "grotte", "bonusmd"}},
-      {TMonde::chateau,
-       imgChateau,
-       aniZoomChateau,
-       imgCadenasChateau,
-       aniCadenasChateau,
-       emplacement(6),
-       {"chateau1", "Castle", "bonusneogeo"}},
+      {TMonde::foret, imgForet, aniZoom, nullptr, nullptr},
+      {TMonde::village, imgVillage, aniZoomVillage, imgCadenasVillage, aniCadenasVillage},
+      {TMonde::jungle, imgJungle, aniZoomJungle, imgCadenasJungle, aniCadenasJungle},
+      {TMonde::montagnes, imgMontagnes, aniZoomMontagnes, imgCadenasMontagnes, aniCadenasMontagnes},
+      {TMonde::desert, imgDesert, aniZoomDesert, imgCadenasDesert, aniCadenasDesert},
+      {TMonde::grotte, imgGrotte, aniZoomGrotte, imgCadenasGrotte, aniCadenasGrotte},
+      {TMonde::chateau, imgChateau, aniZoomChateau, imgCadenasChateau, aniCadenasChateau},
   }};
 }
 
@@ -147,10 +97,11 @@ const TMondeCarte& TfMap::monde(TMonde monde) const {
 }
 
 void TfMap::placerMonde(const TMondeCarte& monde, float largeur, float hauteur) {
-  monde.image->setPosition(largeur * monde.design.left / carte::kLargeurCarte,
-                           hauteur * monde.design.top / carte::kHauteurCarte);
-  monde.image->setSize(largeur * monde.design.width() / carte::kLargeurCarte,
-                       hauteur * monde.design.height() / carte::kHauteurCarte);
+  const carte::TEmplacement& e = mondes::monde(monde.monde).emplacement;
+  const auto x = static_cast<float>(e.x), y = static_cast<float>(e.y),
+             l = static_cast<float>(e.largeur), h = static_cast<float>(e.hauteur);
+  monde.image->setPosition(largeur * x / carte::kLargeurCarte, hauteur * y / carte::kHauteurCarte);
+  monde.image->setSize(largeur * l / carte::kLargeurCarte, hauteur * h / carte::kHauteurCarte);
 }
 
 void TfMap::montrerAcces(const TMondeCarte& monde, bool ouvert) {

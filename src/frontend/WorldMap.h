@@ -3,14 +3,15 @@
 // wobbling padlock, an open one pulses; the back arrow slides in the bottom strip; in the demo
 // edition a panel in the lower right corner dissolves through pictures of the full game.
 //
-// A frame of its own with its own screen definition ("ui_map"). It knows the worlds' spots and
-// entry values but not the player's progress: the main window says which worlds are open and
-// binds the world clicks and the back arrow to its own handlers.
+// A frame of its own with its own screen definition ("ui_map"). It places the worlds from the
+// world table (frontend/Worlds.h) but knows nothing of the player's progress: the main window
+// says which worlds are open and binds the world clicks and the back arrow to its own handlers.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "frontend/Worlds.h"
 #include "platform/core/Types.h"
 #include "platform/scene/Animation.h"
 #include "platform/scene/Effects.h"
@@ -20,27 +21,14 @@
 #include "platform/scene/Text.h"
 #include "platform/scene/UiLoader.h"
 
-// The worlds, in the order the map places them.
-enum class TMonde { foret, village, jungle, montagnes, desert, grotte, chateau };
-
-// What entering a world records: its first level, its world word (the save file recognises the
-// world by it, case included) and its bonus stage.
-struct TEntreeMonde {
-  std::string nomNiveau;
-  std::string niveau;
-  std::string nomNiveauBonus;
-};
-
-// One world of the map: its picture with its pulse, its padlock (none for the forest, which is
-// always open), its rectangle on the 1920 x 1080 painting, and its entry values.
+// One world of the map: its picture with its pulse and its padlock (none for the forest, which
+// is always open).
 struct TMondeCarte {
   TMonde monde;
   platform::Image* image = nullptr;
   platform::FloatAnimation* pulsation = nullptr;
   platform::Image* cadenas = nullptr;
   platform::FloatAnimation* oscillation = nullptr;
-  platform::RectF design;
-  TEntreeMonde entree;
 };
 
 class TfMap : public platform::Frame {

@@ -1,3 +1,6 @@
+// The animation specs of the level's objects: a spec text names the moves, fades and turns an
+// image runs (made as its children and started), the enemies' turn at the end of a move, and
+// the release pass that stops and frees those animations when the play area is emptied.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// The level's bonuses and specials: each placement of the level's lists becomes an image in its
+// plane's container, carrying in its tags what a pick-up or an activation reads.
 #include <string>
 
 #include "Main.h"

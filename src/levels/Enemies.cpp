@@ -1,3 +1,5 @@
+// The level's enemies: each placement becomes an image with its animations in its plane's
+// container; the rising water, and the barrel thrower's falling and exploding barrels.
 #include <cmath>
 #include <cstdlib>
 #include <string>

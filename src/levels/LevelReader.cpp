@@ -1,3 +1,6 @@
+// The level reader: a level resource read as JSON into the window's level fields and element
+// lists, then its scene built plane by plane (parallax layers, decor, platforms, bonuses,
+// enemies, specials, weather) in drawing order. A level that cannot be read fails naming it.
 #include <string>
 
 #include "Main.h"

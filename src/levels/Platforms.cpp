@@ -1,3 +1,7 @@
+// The level's platforms and decor: each placement becomes an image in its plane's container
+// (turning platforms with their turn, falling ones sharing one fall), and the decor: pieces of
+// the tile set, pieces with pictures of their own (blocking, in front, behind or animated) and
+// the plane's one whole picture.
 #include <map>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "frontend/Worlds.h"
 #include "levels/Images.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Random.h"
@@ -322,17 +323,9 @@ void TfMain::terminerBonus() {
 
 // The world's bonus flag, by the stage's exact name; the castle's stage has none.
 void TfMain::marquerBonusGagne() {
-  struct Drapeau {
-    const char* nomNiveau;
-    bool TfMain::*drapeau;
-  };
-  static constexpr Drapeau kDrapeaux[] = {
-      {"bonusnes", &TfMain::aNesBonus},   {"bonusms", &TfMain::aMSBonus},
-      {"bonuspc", &TfMain::aPCBonus},     {"bonusmd", &TfMain::aMDBonus},
-      {"bonussnes", &TfMain::aSNESBonus}, {"bonussupergraphx", &TfMain::aSuperBonus},
-  };
-  for (const Drapeau& d : kDrapeaux) {
-    if (nomNiveauBonus == d.nomNiveau) this->*d.drapeau = true;
+  for (const mondes::TMondeJeu& monde : mondes::kMondes) {
+    if (monde.bonusGagne != nullptr && nomNiveauBonus == monde.niveauBonus)
+      this->*monde.bonusGagne = true;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Main.h"
+#include "frontend/Worlds.h"
 #include "platform/core/Rtl.h"
 #include "play/Sounds.h"
 
@@ -530,11 +531,13 @@ void TfMain::frapperEnnemi(Image* ennemi) {
 void TfMain::attraperConsole(Image* console) {
   console->destroy();
   consoleAttrapee = true;
+  // A world's console is the one whose world word the level name holds, in any case.
   const std::string niveau = platform::lowerCase(nomNiveau);
-  if (niveau.find("foret") != std::string::npos) aNes = true;
-  if (niveau.find("village") != std::string::npos) aMS = true;
-  if (niveau.find("jungle") != std::string::npos) aPC = true;
-  if (niveau.find("grotte") != std::string::npos) aMD = true;
+  for (const mondes::TMondeJeu& monde : mondes::kMondes) {
+    if (monde.console != nullptr &&
+        niveau.find(platform::lowerCase(monde.mot)) != std::string::npos)
+      this->*monde.console = true;
+  }
   if (sons) jouerSon(mpGetConsole, 0.9f);
 }
 

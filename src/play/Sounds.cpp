@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr const char* dossierSons = "sons";
-constexpr const char* extensionSon = ".mp3";
+constexpr const char* kDossierSons = "sons";
+constexpr const char* kExtensionSon = ".mp3";
 
 // From the beginning, at the volume.
 void rejouer(platform::MediaPlayer& media, float volume) {
@@ -32,6 +32,6 @@ void chargerSon(platform::MediaPlayer* media, const std::string& nom) {
 }
 
 std::string cheminSon(const std::string& nom) {
-  return platform::joinPath(platform::joinPath(platform::executableFolder(), dossierSons),
-                            nom + extensionSon);
+  return platform::joinPath(platform::joinPath(platform::executableFolder(), kDossierSons),
+                            nom + kExtensionSon);
 }

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr int nbGouttesPluie = 400;
-constexpr int nbFloconsNeige = 200;
-constexpr int nbNappesBrouillard = 20;
-constexpr float ventPluie = 1.0f;
-constexpr float ventNeige = 0.5f;
-constexpr float echelleMeteoMax = 2.0f;
-constexpr float reapparitionY = -5;  // a fallen particle comes back just above the area
+constexpr int kNbGouttesPluie = 400;
+constexpr int kNbFloconsNeige = 200;
+constexpr int kNbNappesBrouillard = 20;
+constexpr float kVentPluie = 1.0f;
+constexpr float kVentNeige = 0.5f;
+constexpr float kEchelleMeteoMax = 2.0f;
+constexpr float kReapparitionY = -5;  // a fallen particle comes back just above the area
 
 // Random(nearest(x)): a whole number from 0 to nearest(x) - 1.
 float hasardJusqua(float borne) {
@@ -42,7 +42,7 @@ platform::AlphaColor couleurGoutte(float vitesse) {
   return 0xFFB0C4DE;
 }
 
-constexpr float opaciteGoutte = 0.8f;
+constexpr float kOpaciteGoutte = 0.8f;
 
 TGoutte nouveauFlocon() {
   TGoutte flocon;
@@ -92,7 +92,7 @@ void TGoutte::Draw(platform::Canvas& c) const {
       c.stroke.thickness = 1;
       c.stroke.color = couleurGoutte(Speed);
       c.drawLine({Position.x, Position.y - taille}, {Position.x, Position.y + taille},
-                 opaciteGoutte);
+                 kOpaciteGoutte);
       break;
     case TTypeGoutte::brouillard: {
       c.fill.kind = platform::BrushKind::None;
@@ -149,7 +149,7 @@ void TMeteo::Update() {
   for (TGoutte& goutte : FGouttes) {
     if (goutte.Position.y > FHeight) {
       // Fallen past the bottom: back at the top, at a new X, without moving this step.
-      goutte.Position = {hasardJusqua(FWidth), reapparitionY};
+      goutte.Position = {hasardJusqua(FWidth), kReapparitionY};
       continue;
     }
     switch (goutte.typeGoutte) {
@@ -198,12 +198,12 @@ void TMeteo::Draw(platform::Canvas& c) const {
 
 float ventMeteo(TTypeGoutte typeGoutte, float vitesseX, bool cameraBornee) {
   if (typeGoutte == TTypeGoutte::brouillard || cameraBornee || vitesseX == 0) return 0;
-  const float force = typeGoutte == TTypeGoutte::pluie ? ventPluie : ventNeige;
+  const float force = typeGoutte == TTypeGoutte::pluie ? kVentPluie : kVentNeige;
   return vitesseX > 0 ? force : -force;
 }
 
 float echelleMeteo(float scale) {
-  return scale > echelleMeteoMax ? echelleMeteoMax : scale;
+  return scale > kEchelleMeteoMax ? kEchelleMeteoMax : scale;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -217,15 +217,15 @@ void TfMain::initialiserCoucheMeteo() {
 }
 
 void TfMain::creerPluie() {
-  creerMeteo(nbGouttesPluie, TTypeGoutte::pluie);
+  creerMeteo(kNbGouttesPluie, TTypeGoutte::pluie);
 }
 
 void TfMain::creerNeige() {
-  creerMeteo(nbFloconsNeige, TTypeGoutte::neige);
+  creerMeteo(kNbFloconsNeige, TTypeGoutte::neige);
 }
 
 void TfMain::creerBrouillard() {
-  creerMeteo(nbNappesBrouillard, TTypeGoutte::brouillard);
+  creerMeteo(kNbNappesBrouillard, TTypeGoutte::brouillard);
 }
 
 // The old weather goes before the new one is made: one weather object at a time. The area

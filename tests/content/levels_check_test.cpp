@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "content/ShippedLevel.h"
 #include "levelc/Validate.h"
 #include "platform/core/Bitmap.h"
 #include "platform/core/Resources.h"
@@ -54,19 +55,8 @@ bool isBonusStage(const json& level) {
   return title.find("bonus") != std::string::npos;
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t at = std::min(text.find(separator, start), text.size());
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  return parts;
-}
-
 std::size_t placedCount(const std::string& list) {
-  return list.empty() ? 0 : split(list, ';').size();
+  return list.empty() ? 0 : shipped::split(list, ';').size();
 }
 
 // The checker's view of the embedded pictures and levels.
@@ -180,9 +170,9 @@ std::vector<std::string> undrawnGround(const json& level, const char* plane) {
   const std::string list = level[plane]["plateformes"];
   if (list.empty()) return faults;
   const platform::Bitmap picture = embeddedPicture(pictureName(level[plane]["decorImage"]));
-  const int feet = std::stoi(split(level["playerHitBox"].get<std::string>(), ':')[2]) / 2;
-  for (const std::string& item : split(list, ';')) {
-    const auto fields = split(item, ':');
+  const int feet = std::stoi(shipped::split(level["playerHitBox"].get<std::string>(), ':')[2]) / 2;
+  for (const std::string& item : shipped::split(list, ';')) {
+    const auto fields = shipped::split(item, ':');
     const json& element = level["plateformElement"][std::stoul(fields[0])];
     if (element["image"] != "") continue;  // a visible platform carries its own picture
     const int width = element["width"], height = element["height"], style = element["style"];

@@ -14,6 +14,7 @@
 #include "platform/core/Locale.h"
 #include "play/sons_fixture.h"
 #include "support/GameFixture.h"
+#include "support/WindowSteps.h"
 
 namespace new_game_test {
 namespace {
@@ -337,7 +338,7 @@ TEST_F(NewGame, UnwritableSaveShowsAMessageReachesTheMapAndKeepsTheOldFile) {
   // A plain file where the saves folder should be.
   HomeFolder::write(home.tarvik("saves"), "in the way");
   f->playerName = "ZOE";
-  f->retournerSurCarte();
+  EtapesFenetre::retournerSurCarte(*f);
   EXPECT_EQ(host.messages(), std::vector<std::string>{"The game could not be saved."});
   EXPECT_EQ(f->activeStage, Stage::map);
   EXPECT_EQ(HomeFolder::read(home.tarvik("saves")), "in the way");

@@ -1,15 +1,14 @@
-// The store's rules on the main window: the diamond line, the confirmation box and its refusal,
-// every article's effect on the hero, the energy bar and the counters (limits included), the
-// greys lifted by what is owned, the panel chosen by the title, and the way out.
+// The store on the main window: the diamond line, the confirmation box and its refusal, what a
+// purchase shows (counters, energy bar, freeze timer, greys), the greys lifted by what is owned,
+// the panel chosen by the title, and the way out.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "Main.h"
 #include "frontend/HomeFolder.h"
 #include "support/GameFixture.h"
+#include "support/WindowSteps.h"
 
 namespace {
 
@@ -95,104 +94,48 @@ TEST_F(Store, ARefusedArticleCannotBeBoughtWithThePointer) {
   EXPECT_FALSE(magasin->recConfirm->visible());
 }
 
-// One row: the state before, the article bought `fois` times, and what must hold after.
-struct Achat {
-  const char* nom;
-  int diamants;
-  std::function<void(TfMain&)> avant;
-  const char* cle;
-  int fois;
-  int reste;  // diamonds left
-  std::function<void(const TfMain&)> apres;
-};
+// Each article's rule is tested without a window (store_effects_test.cpp); here, Buy shows what
+// it did: the diamond counters, the bar and its marker, the freeze timer and the sword greys.
+TEST_F(Store, BuyShowsThePurchaseOnTheCountersTheBarTheTimerAndTheGreys) {
+  f->nbBonus = 20;
+  acheter("sword1");
+  EXPECT_EQ(f->nbBonus, 0);
+  EXPECT_TRUE(f->aEpee);
+  EXPECT_FALSE(magasin->MonochromeEffect1->enabled) << "the silver sword in colour";
+  EXPECT_TRUE(magasin->MonochromeEffect2->enabled) << "grey until the silver one";
+  EXPECT_EQ(magasin->lblYouHave->text(), "You have 0 diamond.");
+  EXPECT_EQ(f->lblNbBonus->text(), "0");
+  EXPECT_FALSE(magasin->recConfirm->visible()) << "Buy closes the box";
 
-TEST_F(Store, EveryPurchaseTakesItsPriceAndChangesTheHero) {
-  auto rien = [](TfMain&) {};
-  const std::vector<Achat> cas{
-      {"the bronze sword with exactly its price", 20, rien, "sword1", 1, 0,
-       [](const TfMain& m) {
-         EXPECT_TRUE(m.aEpee);
-         EXPECT_FALSE(m.frmStore->MonochromeEffect1->enabled) << "the silver sword in colour";
-         EXPECT_EQ(m.frmStore->lblYouHave->text(), "You have 0 diamond.");
-         EXPECT_EQ(m.lblNbBonus->text(), "0");
-       }},
-      {"the silver sword", 41, rien, "sword2", 1, 1,
-       [](const TfMain& m) {
-         EXPECT_TRUE(m.aEpee2);
-         EXPECT_FALSE(m.frmStore->MonochromeEffect2->enabled) << "the gold sword in colour";
-         EXPECT_EQ(m.frmStore->lblYouHave->text(), "You have 1 diamond.");
-       }},
-      {"the gold sword alone", 100, rien, "sword3", 1, 30,
-       [](const TfMain& m) {
-         EXPECT_TRUE(m.aEpee3);
-         EXPECT_FALSE(m.aEpee);
-         EXPECT_FALSE(m.aEpee2);
-         EXPECT_TRUE(m.frmStore->MonochromeEffect2->enabled) << "grey until the silver one";
-         EXPECT_EQ(m.frmStore->lblYouHave->text(), "You have 30 diamonds.");
-         EXPECT_EQ(m.lblNbBonus->text(), "30");
-       }},
-      {"the great boots", 50, rien, "superboots", 1, 0,
-       [](const TfMain& m) {
-         EXPECT_TRUE(m.aSuperBottes);
-         EXPECT_TRUE(m.frmStore->MonochromeEffect4->enabled) << "lifted at the next opening";
-       }},
-      {"energy five times from 75: the fifth is paid and does nothing", 200, rien, "energy", 5, 0,
-       [](const TfMain& m) {
-         EXPECT_FLOAT_EQ(m.maxEnergie, 175);
-         EXPECT_FLOAT_EQ(m.recEnergie->width(), 179);
-         EXPECT_FLOAT_EQ(m.nbEnergie, 75) << "the current energy is unchanged";
-       }},
-      {"one life", 250, [](TfMain& m) { m.nbVie = 3; }, "onelife", 2, 50,
-       [](const TfMain& m) { EXPECT_EQ(m.nbVie, 5); }},
-      {"stamina five times from 1.0 stays at or above 0", 150, rien, "stamina", 5, 0,
-       [](const TfMain& m) {
-         EXPECT_GE(m.endurance, 0.0f);
-         EXPECT_NEAR(m.endurance, 0.0f, 1e-6f);
-       }},
-      {"stamina six times from 1.0 ends at 0", 180, rien, "stamina", 6, 0,
-       [](const TfMain& m) { EXPECT_EQ(m.endurance, 0.0f); }},
-      {"stamina from 0.1 never goes below 0", 30, [](TfMain& m) { m.endurance = 0.1f; }, "stamina",
-       1, 0, [](const TfMain& m) { EXPECT_EQ(m.endurance, 0.0f); }},
-      {"freeze twice: the freeze and its timer grow by half a second each", 120, rien, "freeze", 2,
-       0,
-       [](const TfMain& m) {
-         EXPECT_TRUE(m.aFreeze);
-         EXPECT_EQ(m.tEnnemiToucheDelais, 2000);
-         EXPECT_EQ(m.tEnnemiTouche->interval(), 2000);
-       }},
-      {"cherry at 60 of 75: paid, nothing changes", 5, [](TfMain& m) { m.afficherEnergie(60); },
-       "cerise", 1, 0,
-       [](const TfMain& m) {
-         EXPECT_FLOAT_EQ(m.nbEnergie, 60);
-         EXPECT_FLOAT_EQ(m.recMarqueurEnergie->width(), 60);
-       }},
-      {"cherry at 50 of 75 fills the bar", 5, [](TfMain& m) { m.afficherEnergie(50); }, "cerise", 1,
-       0,
-       [](const TfMain& m) {
-         EXPECT_FLOAT_EQ(m.nbEnergie, 75);
-         EXPECT_FLOAT_EQ(m.recMarqueurEnergie->width(), 75);
-       }},
-      {"meat at 54 of 75 fills the bar", 20, [](TfMain& m) { m.afficherEnergie(54); }, "meat", 1, 0,
-       [](const TfMain& m) {
-         EXPECT_FLOAT_EQ(m.nbEnergie, 75);
-         EXPECT_FLOAT_EQ(m.recMarqueurEnergie->width(), 75);
-       }},
-      {"meat at 55 of 75: paid, nothing changes", 20, [](TfMain& m) { m.afficherEnergie(55); },
-       "meat", 1, 0, [](const TfMain& m) { EXPECT_FLOAT_EQ(m.nbEnergie, 55); }},
-      {"an owned sword is sold again at full price", 40, [](TfMain& m) { m.aEpee = true; },
-       "sword1", 2, 0, [](const TfMain& m) { EXPECT_TRUE(m.aEpee); }},
-  };
-  for (const Achat& c : cas) {
-    SCOPED_TRACE(c.nom);
-    TearDown();
-    SetUp();
-    f->nbBonus = c.diamants;
-    c.avant(*f);
-    for (int i = 0; i < c.fois; ++i) acheter(c.cle);
-    EXPECT_EQ(f->nbBonus, c.reste);
-    EXPECT_FALSE(magasin->recConfirm->visible()) << "Buy closes the box";
-    c.apres(*f);
-  }
+  f->nbBonus = 141;
+  acheter("sword2");
+  EXPECT_TRUE(f->aEpee2);
+  EXPECT_FALSE(magasin->MonochromeEffect2->enabled) << "the gold sword in colour";
+  acheter("superboots");
+  EXPECT_TRUE(f->aSuperBottes);
+  EXPECT_TRUE(magasin->MonochromeEffect4->enabled) << "lifted at the next opening";
+  EXPECT_EQ(magasin->lblYouHave->text(), "You have 51 diamonds.");
+  EXPECT_EQ(f->lblNbBonus->text(), "51");
+
+  f->nbBonus = 140;
+  f->afficherEnergie(40);
+  acheter("energy");
+  EXPECT_FLOAT_EQ(f->maxEnergie, 100);
+  EXPECT_FLOAT_EQ(f->recEnergie->width(), 104);
+  EXPECT_FLOAT_EQ(f->recMarqueurEnergie->width(), 40) << "the current energy is unchanged";
+  acheter("cerise");
+  EXPECT_FLOAT_EQ(f->nbEnergie, 65);
+  EXPECT_FLOAT_EQ(f->recMarqueurEnergie->width(), 65);
+  acheter("meat");
+  EXPECT_FLOAT_EQ(f->nbEnergie, 100);
+  EXPECT_FLOAT_EQ(f->recMarqueurEnergie->width(), 100);
+
+  f->nbBonus = 60;
+  acheter("freeze");
+  EXPECT_TRUE(f->aFreeze);
+  EXPECT_EQ(f->tEnnemiToucheDelais, 1500);
+  EXPECT_EQ(f->tEnnemiTouche->interval(), 1500);
+  EXPECT_EQ(f->nbBonus, 0);
 }
 
 TEST_F(Store, StaminaAndFreezeFollowEachPurchaseStepByStep) {
@@ -305,7 +248,7 @@ TEST_F(Store, TheStoreGrowsCentredInTheWindowAndExitResumesPlay) {
 // then pauses play again, until the next Escape.
 TEST_F(Store, EscapeUnderTheOpenStoreTogglesThePauseAndExitTogglesItBack) {
   f->layZoneJeu->setVisible(true);
-  f->ouvrirMagasin("store:Black-smith:Good steel");
+  EtapesFenetre::ouvrirMagasin(*f, "store:Black-smith:Good steel");
   EXPECT_TRUE(magasin->visible());
   EXPECT_TRUE(f->enPause);
   EXPECT_EQ(magasin->lblMessage->text(), "Good steel");

@@ -157,7 +157,7 @@ TEST_F(WorldMap, PadlocksAndPulsesFollowTheOpenWorlds) {
       const bool ouvert = monde.monde == TMonde::village  ? cas.village
                           : monde.monde == TMonde::jungle ? cas.jungle
                                                           : cas.autres;
-      SCOPED_TRACE(monde.entree.niveau);
+      SCOPED_TRACE(mondes::monde(monde.monde).mot);
       EXPECT_EQ(monde.cadenas->visible(), !ouvert);
       EXPECT_EQ(monde.oscillation->running(), !ouvert);
       EXPECT_EQ(monde.pulsation->running(), ouvert);

@@ -135,8 +135,8 @@ TEST_F(SdlAudioPlayers, ASoundThatReachesItsEndIsStoppedAndPlaysAgainFromTheStar
 TEST_F(SdlAudioPlayers, EachPlayerHasItsOwnChannelAndVolume) {
   const auto music = audio.load(longTone);
   const auto effect = audio.load(longTone);  // the same file, decoded once
-  ASSERT_NE(music, IAudioBackend::noSound);
-  ASSERT_NE(effect, IAudioBackend::noSound);
+  ASSERT_NE(music, IAudioBackend::kNoSound);
+  ASSERT_NE(effect, IAudioBackend::kNoSound);
   EXPECT_NE(audio.channelOf(music), audio.channelOf(effect));
 
   audio.setVolume(music, 0.5f);

@@ -60,7 +60,7 @@ TEST(GamepadMapping, DirectionPadAngleForEveryCombination) {
     bool up, right, down, left;
     std::uint16_t angle;
   };
-  const std::uint16_t C = directionPadCentred;
+  const std::uint16_t C = kDirectionPadCentred;
   const Case table[] = {
       // up right down left
       {0, 0, 0, 0, C},
@@ -99,12 +99,12 @@ TEST(GamepadMapping, DirectionSignalsOnlyWhenTheAngleChanges) {
       {SDL_CONTROLLER_BUTTON_DPAD_UP, true, 0},
       {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true, 45},
       {SDL_CONTROLLER_BUTTON_DPAD_UP, false, 90},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, directionPadCentred},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, kDirectionPadCentred},
       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, true, 180},
       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, true, std::nullopt},  // repeated press: same angle
       {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false, 225},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, false, 180},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, false, directionPadCentred},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, false, kDirectionPadCentred},
   };
   for (const Step& step : steps) {
     auto signal = mapper.button(3, step.button, step.down);

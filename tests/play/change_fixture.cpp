@@ -1,6 +1,7 @@
 #include "play/change_fixture.h"
 
 #include "platform/core/DateTime.h"
+#include "support/WindowSteps.h"
 
 namespace changefixture {
 
@@ -74,5 +75,5 @@ void ChangeTest::activer(const std::string& cible) {
 }
 
 double ChangeTest::secondesRestantes() const {
-  return f->tempsRestant() * platform::kMsPerDay / 1000.0;
+  return EtapesFenetre::tempsRestant(*f) * platform::kMsPerDay / 1000.0;
 }

@@ -338,7 +338,7 @@ TEST_F(ChangeScenarioTest, TheFadeAfterTheActionKeysWaitLastsItsWholeDuration) {
     while (fondu->running() && platform::clock().monotonicMs() - debut < 3000) attendre(1);
     const double duree = platform::clock().monotonicMs() - debut;
     EXPECT_GE(duree, c.dureeMs);
-    EXPECT_LE(duree, c.dureeMs + platform::HeadlessHost::frameMs + 1);
+    EXPECT_LE(duree, c.dureeMs + platform::kFrameMs + 1);
     finirTransition();
   }
 }

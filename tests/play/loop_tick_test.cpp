@@ -5,6 +5,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/scene/Animation.h"
 #include "play/PlayFixture.h"
+#include "support/WindowSteps.h"
 
 namespace {
 
@@ -18,34 +19,34 @@ double secondes(double s) {
 // single nearest 0.1 would leave 1.08778e-6 after the 35 ticks.
 TEST_F(PlayTest, FrictionBringsASpeedTowardZeroWithoutSnappingAndLeavesZeroAlone) {
   f->vitesseX = 3.5f;
-  for (int i = 0; i < 35; ++i) f->appliquerFrottement();
+  for (int i = 0; i < 35; ++i) EtapesFenetre::appliquerFrottement(*f);
   EXPECT_FLOAT_EQ(f->vitesseX, 1.08927486e-6f);
-  f->appliquerFrottement();
+  EtapesFenetre::appliquerFrottement(*f);
   EXPECT_FLOAT_EQ(f->vitesseX, -0.0999989137f);
-  f->appliquerFrottement();
+  EtapesFenetre::appliquerFrottement(*f);
   EXPECT_FLOAT_EQ(f->vitesseX, 1.08629467e-6f);
   f->vitesseX = -3.5f;
-  f->appliquerFrottement();
+  EtapesFenetre::appliquerFrottement(*f);
   EXPECT_FLOAT_EQ(f->vitesseX, -3.4f);
   f->vitesseX = 0;
-  f->appliquerFrottement();
+  EtapesFenetre::appliquerFrottement(*f);
   EXPECT_EQ(f->vitesseX, 0.0f);
 }
 
 TEST_F(PlayTest, GravitySettlesJustAboveTheFallSpeedCap) {
   demarrer(niveauPlat());
   f->vitesseY = 0;
-  for (int i = 0; i < 15; ++i) f->appliquerGravite();
+  for (int i = 0; i < 15; ++i) EtapesFenetre::appliquerGravite(*f);
   EXPECT_FLOAT_EQ(f->vitesseY, 12.000002f);
   EXPECT_GT(f->vitesseY, 12.0f);
-  f->appliquerGravite();
+  EtapesFenetre::appliquerGravite(*f);
   EXPECT_FLOAT_EQ(f->vitesseY, 12.000002f);
   f->vitesseY = 11.6f;
-  f->appliquerGravite();
-  f->appliquerGravite();
+  EtapesFenetre::appliquerGravite(*f);
+  EtapesFenetre::appliquerGravite(*f);
   EXPECT_FLOAT_EQ(f->vitesseY, 12.4f);
   const float y = f->joueur->y();
-  f->appliquerGravite();
+  EtapesFenetre::appliquerGravite(*f);
   EXPECT_FLOAT_EQ(f->oldPosY, y);
   EXPECT_FLOAT_EQ(f->joueur->y(), y + 12.4f);
 }

@@ -10,6 +10,7 @@
 #include "play/Sounds.h"
 #include "play/sons_fixture.h"
 #include "support/GameFixture.h"
+#include "support/WindowSteps.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class MusiqueTest : public GameTest {
   void toucherSpecialMusique() {
     auto* special = platform::make<platform::Image>(fenetre->recSpeciaux);
     special->tagFloat = 2;
-    fenetre->lireSpecial(special, {0, 0});
+    EtapesFenetre::lireSpecial(*fenetre, special, {0, 0});
   }
   bool joue(const std::string& nom) {
     const auto enCours = host.simAudio().playing();

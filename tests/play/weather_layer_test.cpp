@@ -140,7 +140,7 @@ TEST_F(CoucheMeteoTest, PaintsMoveTheParticlesWithTheWindAndKeepThemInTheirArea)
 
   const std::vector<TGoutte> avant = pluie.Gouttes();
   f.gererMeteo();
-  host.advance(*app, platform::HeadlessHost::frameMs);  // one frame: one paint
+  host.advance(*app, platform::kFrameMs);  // one frame: one paint
   for (std::size_t i = 0; i < avant.size(); ++i) {
     if (avant[i].Position.y > pluie.Height()) continue;
     EXPECT_EQ(pluie.Gouttes()[i].Position.x, avant[i].Position.x - 1) << i;
@@ -152,7 +152,7 @@ TEST_F(CoucheMeteoTest, PaintsMoveTheParticlesWithTheWindAndKeepThemInTheirArea)
   for (int tick = 0; tick < 600; ++tick) {
     f.vitesseX = vitesses[(tick / 100) % 5];
     f.gererMeteo();
-    host.advance(*app, platform::HeadlessHost::frameMs);
+    host.advance(*app, platform::kFrameMs);
     for (const TGoutte& goutte : pluie.Gouttes()) {
       ASSERT_GE(goutte.Position.y, -5) << tick;
       ASSERT_LE(goutte.Position.y, pluie.Height() + goutte.Speed) << tick;
@@ -182,7 +182,7 @@ TEST_F(CoucheMeteoTest, AnUnknownWeatherShowsTheLayerAndKeepsWhateverWeatherTher
   f.gererMeteo();
   EXPECT_EQ(pluie->SpeedX(), -1.0f);
   const float y = pluie->Gouttes()[0].Position.y;
-  host.advance(*app, platform::HeadlessHost::frameMs);
+  host.advance(*app, platform::kFrameMs);
   EXPECT_NE(pluie->Gouttes()[0].Position.y, y);
   EXPECT_TRUE(host.messages().empty());
 }

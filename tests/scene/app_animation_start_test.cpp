@@ -63,9 +63,9 @@ TEST_F(AnimationStartTest, AWaitBeforeTheStartIsNotCountedAndAWaitDuringTheRunIs
   ASSERT_GE(lateStart, 0);
   // Each ends at the first frame at or after its end: within one frame.
   EXPECT_GE(lateEnd - lateStart, 300);
-  EXPECT_LE(lateEnd - lateStart, 300 + HeadlessHost::frameMs);
+  EXPECT_LE(lateEnd - lateStart, 300 + platform::kFrameMs);
   EXPECT_GE(runningEnd - runningStart, 300);
-  EXPECT_LE(runningEnd - runningStart, 300 + HeadlessHost::frameMs);
+  EXPECT_LE(runningEnd - runningStart, 300 + platform::kFrameMs);
 }
 
 // Started between two frames, an animation moves at the next frame only by its own time.
@@ -76,5 +76,5 @@ TEST_F(AnimationStartTest, AStartBetweenFramesMovesOnlyByTheTimeSinceTheStart) {
   animation->start();
   host.advance(app, 14);  // the frame at 33.3 ms: 13.3 ms after the start
   const auto* moved = animation->parent()->as<Control>();
-  EXPECT_NEAR(moved->x(), 100 * (HeadlessHost::frameMs * 2 - 20) / 1000, 1e-3);
+  EXPECT_NEAR(moved->x(), 100 * (platform::kFrameMs * 2 - 20) / 1000, 1e-3);
 }

@@ -141,7 +141,7 @@ TEST_F(AppTest, PaintPassVisitsVisibleControlsInZOrderEachFrame) {
   hidden->onPaint = record("hidden");
   hiddenChild->onPaint = record("hiddenChild");
 
-  host.advance(app, HeadlessHost::frameMs);
+  host.advance(app, platform::kFrameMs);
   EXPECT_EQ(log, (std::vector<std::string>{"form", "back", "front"}));
   log.clear();
   host.advance(app, 1000);
@@ -172,7 +172,7 @@ TEST_F(AppTest, GamepadEventsReachManagersAndTheMatchingPad) {
   app.gamepadButton(3, JoystickButton::A, false);
   app.gamepadDirection(3, 90);
   app.gamepadDirection(4, 180);  // another pad: not this component's
-  app.gamepadDirection(3, directionPadCentred);
+  app.gamepadDirection(3, kDirectionPadCentred);
   app.gamepadRemoved(3);
   EXPECT_FALSE(pad.isConnected());
 

@@ -11,6 +11,7 @@
 #include "artgen/Draw.h"
 #include "artgen/Picture.h"
 #include "frontend/MapDesign.h"
+#include "frontend/Worlds.h"
 
 namespace artgen {
 
@@ -33,7 +34,7 @@ struct Spot {
 };
 
 Spot spot(std::size_t world, Rgba ground) {
-  const carte::TEmplacement& e = carte::kEmplacements.at(world);
+  const carte::TEmplacement& e = mondes::kMondes.at(world).emplacement;
   return {static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.largeur),
           static_cast<float>(e.hauteur), ground};
 }
@@ -52,7 +53,7 @@ const std::array<Spot, 7> kSpots{{
 
 // A world's picture, as large as its spot.
 Canvas spotCanvas(std::size_t world) {
-  const carte::TEmplacement& e = carte::kEmplacements.at(world);
+  const carte::TEmplacement& e = mondes::kMondes.at(world).emplacement;
   return Canvas(e.largeur, e.hauteur);
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <set>
 
+#include "frontend/Worlds.h"
 #include "levels/LevelLimits.h"
 
 namespace levelcheck {
@@ -684,8 +685,12 @@ ColumnTops columnTops(int width, int height, const std::function<std::uint8_t(in
 }
 
 const std::vector<std::string>& worldFirstLevels() {
-  static const std::vector<std::string> names{"foretouest", "grotte4", "village", "jungle",
-                                              "montagne",   "hills1",  "chateau1"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> premiers;
+    for (const mondes::TMondeJeu& monde : mondes::kMondes)
+      premiers.push_back(lowered(monde.premierNiveau));
+    return premiers;
+  }();
   return names;
 }
 

@@ -46,7 +46,7 @@ void checkGamepadStep(const Step& step, const std::string& text) {
     if (!readWhole(step.value, 0, 1 << 30, number))
       throw std::invalid_argument("bad pad id \"" + text + "\": a whole number from 0");
   } else if (step.kind == "dpad") {
-    if (!readWhole(step.value, 0, platform::directionPadCentred, number))
+    if (!readWhole(step.value, 0, platform::kDirectionPadCentred, number))
       throw std::invalid_argument("bad angle \"" + text + "\": 0 to 315 by 45, or 65535");
   } else if (!readWhole(step.value, 0, kDernierBouton, number)) {
     throw std::invalid_argument("bad button \"" + text + "\": its number, 0 to 12");

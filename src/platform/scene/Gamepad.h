@@ -28,7 +28,7 @@ enum class JoystickButton {
 };
 
 // D-pad angles: 0..315 clockwise from up in steps of 45; this value when centred.
-inline constexpr std::uint16_t directionPadCentred = 65535;
+inline constexpr std::uint16_t kDirectionPadCentred = 65535;
 
 // What the host knows about connected pads.
 class IGamepadBackend {

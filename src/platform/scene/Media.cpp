@@ -20,13 +20,13 @@ void setAudioBackend(IAudioBackend* backend) {
 }
 
 MediaPlayer::~MediaPlayer() {
-  if (sound_ != IAudioBackend::noSound) audioBackend().unload(sound_);
+  if (sound_ != IAudioBackend::kNoSound) audioBackend().unload(sound_);
 }
 
 void MediaPlayer::setFileName(const std::string& fileName) {
   const IAudioBackend::SoundId loaded = audioBackend().load(fileName);
-  if (loaded == IAudioBackend::noSound) return;
-  if (sound_ != IAudioBackend::noSound) audioBackend().unload(sound_);
+  if (loaded == IAudioBackend::kNoSound) return;
+  if (sound_ != IAudioBackend::kNoSound) audioBackend().unload(sound_);
   sound_ = loaded;
   fileName_ = fileName;
   volume_ = 1;
@@ -34,28 +34,28 @@ void MediaPlayer::setFileName(const std::string& fileName) {
 }
 
 void MediaPlayer::play() {
-  if (sound_ != IAudioBackend::noSound) audioBackend().play(sound_);
+  if (sound_ != IAudioBackend::kNoSound) audioBackend().play(sound_);
 }
 
 void MediaPlayer::stop() {
-  if (sound_ != IAudioBackend::noSound) audioBackend().stop(sound_);
+  if (sound_ != IAudioBackend::kNoSound) audioBackend().stop(sound_);
 }
 
 double MediaPlayer::currentTime() const {
-  return sound_ != IAudioBackend::noSound ? audioBackend().position(sound_) : 0;
+  return sound_ != IAudioBackend::kNoSound ? audioBackend().position(sound_) : 0;
 }
 
 void MediaPlayer::setCurrentTime(double seconds) {
-  if (sound_ != IAudioBackend::noSound) audioBackend().setPosition(sound_, std::max(seconds, 0.0));
+  if (sound_ != IAudioBackend::kNoSound) audioBackend().setPosition(sound_, std::max(seconds, 0.0));
 }
 
 void MediaPlayer::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (sound_ != IAudioBackend::noSound) audioBackend().setVolume(sound_, volume_);
+  if (sound_ != IAudioBackend::kNoSound) audioBackend().setVolume(sound_, volume_);
 }
 
 MediaState MediaPlayer::state() const {
-  if (sound_ == IAudioBackend::noSound) return MediaState::Unavailable;
+  if (sound_ == IAudioBackend::kNoSound) return MediaState::Unavailable;
   return audioBackend().isPlaying(sound_) ? MediaState::Playing : MediaState::Stopped;
 }
 

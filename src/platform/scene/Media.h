@@ -11,10 +11,10 @@ namespace platform {
 class IAudioBackend {
  public:
   using SoundId = int;
-  static constexpr SoundId noSound = 0;
+  static constexpr SoundId kNoSound = 0;
 
   virtual ~IAudioBackend() = default;
-  // Loads a sound file; noSound when it cannot (missing or unreadable file).
+  // Loads a sound file; kNoSound when it cannot (missing or unreadable file).
   virtual SoundId load(const std::string& fileName) = 0;
   virtual void unload(SoundId sound) = 0;
   // Plays from the current position; stop() keeps the position.
@@ -30,7 +30,7 @@ class IAudioBackend {
 // A back end that loads nothing: every player stays without media.
 class SilentAudioBackend final : public IAudioBackend {
  public:
-  SoundId load(const std::string&) override { return noSound; }
+  SoundId load(const std::string&) override { return kNoSound; }
   void unload(SoundId) override {}
   void play(SoundId) override {}
   void stop(SoundId) override {}
@@ -66,7 +66,7 @@ class MediaPlayer : public Object {
   MediaState state() const;
 
  private:
-  IAudioBackend::SoundId sound_ = IAudioBackend::noSound;
+  IAudioBackend::SoundId sound_ = IAudioBackend::kNoSound;
   std::string fileName_;
   float volume_ = 1;
 };

@@ -37,7 +37,7 @@ void HeadlessHost::runFrame(Application& app) {
   app.paint(canvas_);
   lastFrameMs_ = now;
   ++frames_;
-  while (nextFrameMs_ <= now) nextFrameMs_ += frameMs;
+  while (nextFrameMs_ <= now) nextFrameMs_ += kFrameMs;
 }
 
 }  // namespace platform

@@ -49,8 +49,6 @@ class HeadlessHost final : public IHost {
   // Frames run so far.
   long frameCount() const { return frames_; }
 
-  static constexpr double frameMs = kFrameMs;
-
  private:
   void runFrame(Application& app);
 
@@ -62,7 +60,7 @@ class HeadlessHost final : public IHost {
   NullCanvas canvas_;
   std::vector<std::string> messages_;
   std::vector<std::string> urls_;
-  double nextFrameMs_ = frameMs;
+  double nextFrameMs_ = kFrameMs;
   double lastFrameMs_ = 0;
   long frames_ = 0;
 };

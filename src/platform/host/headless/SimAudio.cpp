@@ -17,7 +17,7 @@ IAudioBackend::SoundId SimAudio::load(const std::string& fileName) {
     length = it->second;
   } else {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error)) return noSound;
+    if (!std::filesystem::is_regular_file(fileName, error)) return kNoSound;
   }
   const SoundId id = nextId_++;
   sounds_[id] = Sound{fileName, length};

@@ -47,9 +47,9 @@ SdlAudio::~SdlAudio() {
 // Loading
 
 IAudioBackend::SoundId SdlAudio::load(const std::string& fileName) {
-  if (!open_) return noSound;
+  if (!open_) return kNoSound;
   std::shared_ptr<Mix_Chunk> chunk = decode(fileName);
-  if (!chunk) return noSound;
+  if (!chunk) return kNoSound;
   Sound sound;
   sound.chunk = std::move(chunk);
   sound.channel = takeChannel();

@@ -37,7 +37,7 @@ std::uint16_t directionPadAngle(bool up, bool right, bool down, bool left) {
   // Indexed by [vertical + 1][horizontal + 1].
   static constexpr std::uint16_t angles[3][3] = {
       {315, 0, 45},
-      {270, directionPadCentred, 90},
+      {270, kDirectionPadCentred, 90},
       {225, 180, 135},
   };
   return angles[vertical + 1][horizontal + 1];
@@ -111,11 +111,11 @@ std::optional<GamepadSignal> GamepadEventMapper::axis(int id, SDL_GameController
 // trigger resting half-pressed does not chatter.
 std::optional<GamepadSignal> GamepadEventMapper::trigger(int id, bool& held, JoystickButton button,
                                                          std::int16_t value) {
-  if (!held && value > triggerDownAbove) {
+  if (!held && value > kTriggerDownAbove) {
     held = true;
     return GamepadSignal{GamepadSignal::Kind::ButtonDown, id, button};
   }
-  if (held && value < triggerUpBelow) {
+  if (held && value < kTriggerUpBelow) {
     held = false;
     return GamepadSignal{GamepadSignal::Kind::ButtonUp, id, button};
   }

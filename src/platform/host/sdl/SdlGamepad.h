@@ -22,8 +22,8 @@ struct GamepadSignal {
   enum class Kind { Added, Removed, ButtonDown, ButtonUp, Direction };
   Kind kind = Kind::Added;
   int id = -1;
-  JoystickButton button = JoystickButton::A;  // ButtonDown, ButtonUp
-  std::uint16_t angle = directionPadCentred;  // Direction
+  JoystickButton button = JoystickButton::A;   // ButtonDown, ButtonUp
+  std::uint16_t angle = kDirectionPadCentred;  // Direction
   friend bool operator==(const GamepadSignal&, const GamepadSignal&) = default;
 };
 
@@ -32,7 +32,7 @@ struct GamepadSignal {
 std::optional<JoystickButton> joystickButtonOf(SDL_GameControllerButton button);
 
 // The D-pad angle for the four D-pad buttons held: 0 up, then clockwise in steps of 45, or
-// directionPadCentred. Opposite buttons held together cancel each other.
+// kDirectionPadCentred. Opposite buttons held together cancel each other.
 std::uint16_t directionPadAngle(bool up, bool right, bool down, bool left);
 
 // Turns controller input into signals, keeping what each pad holds: the D-pad buttons (a
@@ -40,8 +40,8 @@ std::uint16_t directionPadAngle(bool up, bool right, bool down, bool left);
 // hysteresis (down above 16000, up again below 8000). No device is needed.
 class GamepadEventMapper {
  public:
-  static constexpr std::int16_t triggerDownAbove = 16000;
-  static constexpr std::int16_t triggerUpBelow = 8000;
+  static constexpr std::int16_t kTriggerDownAbove = 16000;
+  static constexpr std::int16_t kTriggerUpBelow = 8000;
 
   std::optional<GamepadSignal> added(int id);  // nothing for a pad already known
   std::optional<GamepadSignal> removed(int id);
@@ -54,7 +54,7 @@ class GamepadEventMapper {
   struct PadState {
     bool up = false, right = false, down = false, left = false;
     bool leftTrigger = false, rightTrigger = false;
-    std::uint16_t angle = directionPadCentred;
+    std::uint16_t angle = kDirectionPadCentred;
   };
   PadState* padOf(int id);
   std::optional<GamepadSignal> directionButton(int id, PadState& pad,
