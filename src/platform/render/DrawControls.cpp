@@ -10,9 +10,6 @@ namespace platform::render {
 
 namespace {
 
-// Radial fills larger than this on a side are drawn as triangle fans.
-constexpr int kLargestRadialLayerSide = 4096;
-
 AlphaColor packed(SDL_Color c) {
   return makeColor(c.a, c.r, c.g, c.b);
 }
@@ -306,27 +303,25 @@ bool SceneRenderer::fillRadialRectangle(const Gradient& gradient, const RectF& s
                                         const DrawState& state) {
   SDL_Rect pixels{};
   if (!plainRectangleOnOutput(shape, outline, state.matrix, pixels)) return false;
-  if (pixels.w <= 0 || pixels.h <= 0) return true;
-  if (pixels.w > kLargestRadialLayerSide || pixels.h > kLargestRadialLayerSide) return false;
-  const AlphaColor centre = packed(shade(gradient.start.color, 1, state));
-  const AlphaColor rim = packed(shade(gradient.stop.color, 1, state));
-  RadialLayer& layer = radialLayer_;
-  const bool same = layer.texture != nullptr && layer.width == pixels.w &&
-                    layer.height == pixels.h && layer.centre == centre && layer.rim == rim;
-  if (!same) {
-    SDL_Texture* texture = streamingTexture(layer.texture, pixels.w, pixels.h);
-    const SDL_Rect area{0, 0, pixels.w, pixels.h};
-    void* painted = nullptr;
-    int pitch = 0;
-    if (texture == nullptr || SDL_LockTexture(texture, &area, &painted, &pitch) != 0) return false;
-    paintRadialFill(static_cast<std::uint32_t*>(painted), pitch, pixels.w, pixels.h, centre, rim);
-    SDL_UnlockTexture(texture);
-    layer = {texture, pixels.w, pixels.h, centre, rim};
+  const SDL_Color centre = shade(gradient.start.color, 1, state);
+  const SDL_Color rim = shade(gradient.stop.color, 1, state);
+  if (!software_) {
+    // A driver shades the fan of triangles from the middle to the corners itself, for about what
+    // a copy of a picture over the rectangle costs it, far less than hundreds of thin runs.
+    Mesh mesh;
+    addRadialFill(mesh, outline, state.matrix, centre, rim);
+    drawMesh(mesh, nullptr,
+             centre.a == 255 && rim.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return true;
   }
-  const bool opaque = alphaOf(centre) == 255 && alphaOf(rim) == 255;
-  SDL_SetTextureBlendMode(layer.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_Rect area{0, 0, pixels.w, pixels.h};
-  SDL_RenderCopy(renderer_, layer.texture, &area, &pixels);
+  std::vector<RadialRun> runs = radialFillRuns(pixels.w, pixels.h, packed(centre), packed(rim));
+  // Runs of one colour are filled together.
+  std::ranges::stable_sort(runs, {}, &RadialRun::color);
+  RunFiller filler(renderer_);
+  for (const RadialRun& run : runs) {
+    filler.add({pixels.x + run.area.x, pixels.y + run.area.y, run.area.width, run.area.height},
+               run.color);
+  }
   return true;
 }
 
