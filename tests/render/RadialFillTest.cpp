@@ -1,6 +1,7 @@
-// Radial gradient fills of plain rectangles are drawn as runs of one colour: they must look like
-// the triangle fan they replace, place every pixel at its own distance from the middle, once, and
-// follow the gradient's colours from frame to frame.
+// Radial gradient fills of plain rectangles are painted from runs of one colour into a layer a
+// software renderer keeps while their size and colours hold: they must look like the triangle fan
+// a driver shades, place every pixel at its own distance from the middle, once, and follow the
+// gradient's colours from frame to frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ int largestDifference(AlphaColor a, AlphaColor b) {
 
 }  // namespace
 
-// A square turned a quarter turn is drawn as a triangle fan; unturned, as runs.
+// A square turned a quarter turn is drawn as a triangle fan; unturned, from the painted runs.
 // Both must show the same fill, pixel for pixel within a few levels.
 TEST(RadialFillTest, RunsLookLikeTheTriangleFan) {
   constexpr AlphaColor kCentre = 0xFF266D98;

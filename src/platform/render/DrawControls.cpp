@@ -303,6 +303,7 @@ bool SceneRenderer::fillRadialRectangle(const Gradient& gradient, const RectF& s
                                         const DrawState& state) {
   SDL_Rect pixels{};
   if (!plainRectangleOnOutput(shape, outline, state.matrix, pixels)) return false;
+  if (pixels.w <= 0 || pixels.h <= 0) return true;
   const SDL_Color centre = shade(gradient.start.color, 1, state);
   const SDL_Color rim = shade(gradient.stop.color, 1, state);
   if (!software_) {
@@ -314,14 +315,37 @@ bool SceneRenderer::fillRadialRectangle(const Gradient& gradient, const RectF& s
              centre.a == 255 && rim.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
   }
-  std::vector<RadialRun> runs = radialFillRuns(pixels.w, pixels.h, packed(centre), packed(rim));
-  // Runs of one colour are filled together.
-  std::ranges::stable_sort(runs, {}, &RadialRun::color);
-  RunFiller filler(renderer_);
-  for (const RadialRun& run : runs) {
-    filler.add({pixels.x + run.area.x, pixels.y + run.area.y, run.area.width, run.area.height},
-               run.color);
+  if (!paintRadialLayer(pixels.w, pixels.h, packed(centre), packed(rim))) return false;
+  radialLayer_.drawn = true;
+  SDL_SetTextureBlendMode(radialLayer_.texture, centre.a == 255 && rim.a == 255
+                                                    ? SDL_BLENDMODE_NONE
+                                                    : SDL_BLENDMODE_BLEND);
+  const SDL_Rect area{0, 0, pixels.w, pixels.h};
+  SDL_RenderCopy(renderer_, radialLayer_.texture, &area, &pixels);
+  return true;
+}
+
+bool SceneRenderer::paintRadialLayer(int width, int height, AlphaColor centre, AlphaColor rim) {
+  RadialLayer& layer = radialLayer_;
+  if (layer.texture != nullptr && layer.width == width && layer.height == height &&
+      layer.centre == centre && layer.rim == rim) {
+    return true;
   }
+  layer.width = layer.height = 0;  // painted anew, or nothing
+  SDL_Texture* texture = streamingTexture(layer.texture, width, height);
+  const SDL_Rect area{0, 0, width, height};
+  void* painted = nullptr;
+  int pitch = 0;
+  if (texture == nullptr || SDL_LockTexture(texture, &area, &painted, &pitch) != 0) return false;
+  for (const RadialRun& run : radialFillRuns(width, height, centre, rim)) {
+    for (int y = run.area.y; y < run.area.y + run.area.height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(painted) +
+                                                   static_cast<std::ptrdiff_t>(y) * pitch);
+      std::fill_n(row + run.area.x, run.area.width, run.color);
+    }
+  }
+  SDL_UnlockTexture(texture);
+  layer = {texture, width, height, centre, rim};
   return true;
 }
 

@@ -5,8 +5,7 @@
 // it). The rectangle so falls into four triangles: in the top and bottom ones a pixel's colour
 // depends only on its row, in the left and right ones only on its column. The fill is therefore
 // one run of the row's colour in the middle of each row and one run of the column's colour down
-// the middle of each column beside them: rectangle fills, the cheapest thing a software renderer
-// draws, with nothing painted or uploaded, whatever the colours.
+// the middle of each column beside them: painting them costs about what copying the pixels does.
 #pragma once
 
 #include <vector>

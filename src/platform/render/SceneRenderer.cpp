@@ -43,6 +43,7 @@ SceneRenderer::~SceneRenderer() {
   if (pixelateFull_ != nullptr) SDL_DestroyTexture(pixelateFull_);
   if (pixelateSmall_ != nullptr) SDL_DestroyTexture(pixelateSmall_);
   if (dissolveTexture_ != nullptr) SDL_DestroyTexture(dissolveTexture_);
+  if (radialLayer_.texture != nullptr) SDL_DestroyTexture(radialLayer_.texture);
   for (auto& [sphere, layer] : sphereLayers_) {
     if (layer.texture != nullptr) SDL_DestroyTexture(layer.texture);
   }
@@ -69,6 +70,10 @@ void SceneRenderer::forgetUndrawnLayers() {
     }
     if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
     it = sphereLayers_.erase(it);
+  }
+  if (!std::exchange(radialLayer_.drawn, false) && radialLayer_.texture != nullptr) {
+    SDL_DestroyTexture(radialLayer_.texture);
+    radialLayer_ = {};
   }
 }
 

@@ -215,11 +215,14 @@ class SceneRenderer {
                    const std::vector<PointF>& outline, const DrawState& state);
   void fillShape(const Brush& fill, const RectF& shape, const std::vector<PointF>& outline,
                  const DrawState& state);
-  // A radial fill of an unrotated plain rectangle, nothing painted: a software renderer fills
-  // its runs of one colour (RadialFill.h), a driver shades its triangle fan; false (nothing
-  // drawn) for other shapes.
+  // A radial fill of an unrotated plain rectangle: a driver shades its triangle fan, a software
+  // renderer copies a layer painted from its runs of one colour (RadialFill.h), kept until its
+  // size or colours change; false (nothing drawn) for other shapes.
   bool fillRadialRectangle(const Gradient& gradient, const RectF& shape,
                            const std::vector<PointF>& outline, const DrawState& state);
+  // The layer painted for that size and those colours unless it is already; false when it
+  // cannot be made.
+  bool paintRadialLayer(int width, int height, AlphaColor centre, AlphaColor rim);
   // A linear fill whose colour changes only from row to row of the output (a gradient down an
   // unrotated shape), as one run of pixels per row; false (nothing drawn) for other fills.
   bool fillRowGradient(const Gradient& gradient, const RectF& shape,
@@ -243,7 +246,7 @@ class SceneRenderer {
   struct SphereLayer;
   // A sphere's kept shading drawn scaled to the sphere's bounds on the output now.
   void drawKeptSphere(const SphereLayer& layer, const RectF& bounds);
-  // Frees the layers of spheres not drawn in the frame just ended.
+  // Frees the layers of spheres and radial fills not drawn in the frame just ended.
   void forgetUndrawnLayers();
 
   // Effects (DrawEffects.cpp).
@@ -297,6 +300,13 @@ class SceneRenderer {
     bool drawn = false;  // in this frame
   };
   std::map<std::pair<const Viewport3D*, const Sphere*>, SphereLayer> sphereLayers_;
+  struct RadialLayer {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    AlphaColor centre = 0, rim = 0;
+    bool drawn = false;  // in this frame
+  };
+  RadialLayer radialLayer_;  // a software renderer's last radial fill
 };
 
 // Where an image's picture lands in its own units for its wrap mode (Tile: the whole control).
