@@ -45,7 +45,7 @@ const Bitmap& imageDecodee(const std::string& ressource) {
       trouvee->second.octets.size() == octets.size()) {
     return trouvee->second.image;
   }
-  return images.insert_or_assign(cle, ImageDecodee{octets, Bitmap::fromPng(octets, ressource)})
+  return images.insert_or_assign(cle, ImageDecodee{octets, Bitmap::fromResource(octets, ressource)})
       .first->second.image;
 }
 

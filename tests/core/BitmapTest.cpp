@@ -243,3 +243,63 @@ TEST(BitmapPng, BadFilesFailWithAMessage) {
 }
 
 }  // namespace
+
+// A picture of the resources lets its pixels go and decodes them again when read: every handle
+// sees the same pixels, size, identity and version throughout; a change is a picture of its own,
+// kept whatever is let go after; a picture made in code keeps its pixels; bad bytes are refused at
+// once.
+TEST(BitmapPng, AResourcesPictureLetGoIsDecodedAgainTheSameWhenRead) {
+  TempFolder folder;
+  Bitmap original(5, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) original.setPixel(x, y, makeColor(0x80 + x, 16 * x, 40 * y, 7));
+  }
+  original.savePng(folder.file("resource.png"));
+  std::ifstream in(folder.file("resource.png"), std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  const auto samePixels = [&original](const Bitmap& picture) {
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        if (picture.pixel(x, y) != original.pixel(x, y)) return false;
+      }
+    }
+    return true;
+  };
+
+  const Bitmap resource = Bitmap::fromResource(bytes, "resource");
+  const Bitmap shared = resource;
+  const auto id = resource.pixelsId();
+  const auto version = resource.version();
+  EXPECT_EQ(resource.width(), 5);
+  EXPECT_EQ(resource.height(), 3);
+  EXPECT_TRUE(samePixels(resource)) << "decoded at the first read";
+  resource.releasePixels();
+  EXPECT_TRUE(samePixels(shared)) << "a sharing handle decodes them again";
+  ASSERT_NE(shared.data(), nullptr);
+  EXPECT_EQ(std::vector<std::uint32_t>(shared.data(), shared.data() + 15),
+            std::vector<std::uint32_t>(original.data(), original.data() + 15));
+  EXPECT_EQ(resource.pixelsId(), id);
+  EXPECT_EQ(resource.version(), version);
+
+  Bitmap changed = resource;
+  resource.releasePixels();
+  changed.setPixel(1, 1, 0xFFFFFFFF);
+  changed.releasePixels();
+  EXPECT_EQ(changed.pixel(1, 1), 0xFFFFFFFFu) << "a change is never let go";
+  EXPECT_EQ(changed.pixel(2, 1), original.pixel(2, 1));
+  EXPECT_TRUE(samePixels(resource)) << "the resource's own picture is unchanged";
+
+  Bitmap alone = Bitmap::fromResource(bytes, "resource");
+  alone.releasePixels();
+  alone.setPixel(0, 0, 0xFF000000);
+  alone.releasePixels();
+  EXPECT_EQ(alone.pixel(0, 0), 0xFF000000u) << "changed in place after being let go";
+  EXPECT_EQ(alone.pixel(4, 2), original.pixel(4, 2));
+
+  original.releasePixels();
+  EXPECT_EQ(original.pixel(4, 2), makeColor(0x84, 64, 80, 7)) << "a picture made in code";
+
+  const std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + bytes.size() / 2);
+  EXPECT_THROW(Bitmap::fromResource(half, "half"), Exception);
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/scene/ListBoxes.h"
 #include "platform/scene/Shapes.h"
 #include "platform/scene/Timer.h"
+#include "platform/scene/Viewport3D.h"
 
 using namespace platform;
 using platform::sdl::SdlHost;
@@ -205,6 +207,68 @@ TEST_F(WindowTest, ALargePictureShowsAsInASnapshotStraightAndTurned) {
     }
   }
   EXPECT_GT(compared, 40000);
+}
+
+// A sphere's shading is kept from frame to frame while the sphere looks the same: the window,
+// drawing frame after frame, shows what a snapshot shading the frame anew shows, whatever changed
+// between two frames: nothing, a move of a hair, a turn, a move across, nearer, another colour.
+TEST_F(WindowTest, SpheresDrawnFrameAfterFrameLookAsIfShadedAnew) {
+  auto* viewport = make<Viewport3D>(&form);
+  viewport->setPosition(200, 100);
+  viewport->setSize(320, 240);
+  viewport->color = colors::Black;
+  auto* material = new LightMaterialSource(&form);
+  material->setName("material");
+  auto* light = make<Light>(viewport);
+  light->lightType = LightType::Spot;
+  light->spotCutOff = 60;
+  light->spotExponent = 4;
+  light->position.z = -20;
+  auto* sphere = new Sphere(&form);
+  sphere->setParent(viewport);
+  sphere->width = sphere->height = sphere->depth = 3;
+  sphere->position.x = 2;
+  sphere->materialSource = "material";
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}},
+      {"the same again", [] {}},
+      {"a hair to the right", [&] { sphere->position.x += 0.01f; }},
+      {"a hair nearer", [&] { sphere->position.z -= 0.05f; }},
+      {"turned", [&] { sphere->rotation.y += 90; }},
+      {"across the view", [&] { sphere->position.x = -3; }},
+      {"much nearer", [&] { sphere->position.z -= 4; }},
+      {"red", [&] { material->diffuse = kRed; }},
+      {"faded", [&] { viewport->setOpacity(0.5f); }},
+  };
+  host->showWindow();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const std::optional<Bitmap> frame = host->drawAndRead(*app);
+    ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+    const std::optional<Bitmap> anew = render::snapshotBitmap(form, 1000, 576);
+    ASSERT_TRUE(anew.has_value());
+    int shown = 0;
+    int apart = 0;
+    for (int y = 100; y < 340; ++y) {
+      for (int x = 200; x < 520; ++x) {
+        const AlphaColor seen = frame->pixel(x, y);
+        const AlphaColor expected = anew->pixel(x, y);
+        if (expected != colors::Black) ++shown;
+        const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
+        if (!close(redOf(seen), redOf(expected)) || !close(greenOf(seen), greenOf(expected)) ||
+            !close(blueOf(seen), blueOf(expected))) {
+          ++apart;
+        }
+      }
+    }
+    EXPECT_GT(shown, 1000);
+    EXPECT_LE(apart, shown / 30) << "of " << shown << " pixels of the sphere";
+  }
 }
 
 // A scaled picture partly under an opaque picture drawn after it shows, around that picture,

@@ -1,7 +1,7 @@
-// Radial gradient fills of plain rectangles are painted pixel by pixel into a layer kept while
-// their size and colours hold: they must look like the triangle fan they replace, place every
-// pixel at its own distance from the middle, and follow the gradient's colours from frame to
-// frame.
+// Radial gradient fills of plain rectangles are painted from runs of one colour into a layer a
+// software renderer keeps while their size and colours hold: they must look like the triangle fan
+// a driver shades, place every pixel at its own distance from the middle, once, and follow the
+// gradient's colours from frame to frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,9 +40,9 @@ int largestDifference(AlphaColor a, AlphaColor b) {
 
 }  // namespace
 
-// A square turned a quarter turn is drawn as a triangle fan; unturned, from the painted layer.
+// A square turned a quarter turn is drawn as a triangle fan; unturned, from the painted runs.
 // Both must show the same fill, pixel for pixel within a few levels.
-TEST(RadialFillTest, PaintedLayerLooksLikeTheTriangleFan) {
+TEST(RadialFillTest, RunsLookLikeTheTriangleFan) {
   constexpr AlphaColor kCentre = 0xFF266D98;
   constexpr AlphaColor kRim = 0xFF0A0A10;
   Scene picture(kSide + 2 * kMargin, kSide + 2 * kMargin);
@@ -69,7 +69,7 @@ TEST(RadialFillTest, PaintedLayerLooksLikeTheTriangleFan) {
 // The same renderer draws frame after frame while the colours change (as an animation changes
 // them): each frame shows the colours of that frame, including a return to earlier ones, and a
 // faded parent's opacity.
-TEST(RadialFillTest, CachedPictureFollowsTheGradientsColours) {
+TEST(RadialFillTest, RunsFollowTheGradientsColours) {
   Form form;
   form.setClientSize(kSide + 2 * kMargin, kSide + 2 * kMargin);
   form.fill = kBlack;
@@ -106,33 +106,39 @@ TEST(RadialFillTest, CachedPictureFollowsTheGradientsColours) {
   }
 }
 
-// Every pixel of the painted fill lies between the two colours by the larger of its distances
-// from the middle across and down, for even, odd, flat and tall rectangles; rows are written
-// only within their width.
+// Every pixel of the fill lies in exactly one run, whose colour lies between the two colours by
+// the larger of the pixel's distances from the middle across and down, for even, odd, flat and
+// tall rectangles; no run leaves the rectangle.
 TEST(RadialFillTest, EachPixelIsPlacedByItsDistanceFromTheMiddle) {
   constexpr AlphaColor kCentre = 0xFF266D98;
   constexpr AlphaColor kRim = 0x800A0A10;
-  constexpr std::uint32_t kUntouched = 0x12345678;
   struct Size {
     int width, height;
   };
   for (const Size size : {Size{1, 1}, Size{2, 1}, Size{1, 7}, Size{7, 3}, Size{64, 64},
-                          Size{65, 40}, Size{1000, 576}}) {
+                          Size{65, 40}, Size{1000, 576}, Size{1920, 1080}}) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-    const int pitchPixels = size.width + 3;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pitchPixels) * size.height,
-                                      kUntouched);
-    render::paintRadialFill(pixels.data(), pitchPixels * 4, size.width, size.height, kCentre, kRim);
-    int wrong = 0;
+    std::vector<AlphaColor> pixels(static_cast<std::size_t>(size.width) * size.height, 0);
+    std::vector<int> covered(pixels.size(), 0);
     int spilled = 0;
+    for (const render::RadialRun& run :
+         render::radialFillRuns(size.width, size.height, kCentre, kRim)) {
+      const RectI& a = run.area;
+      if (a.x < 0 || a.y < 0 || a.x + a.width > size.width || a.y + a.height > size.height) {
+        ++spilled;
+        continue;
+      }
+      for (int y = a.y; y < a.y + a.height; ++y) {
+        for (int x = a.x; x < a.x + a.width; ++x) {
+          pixels[static_cast<std::size_t>(y) * size.width + x] = run.color;
+          ++covered[static_cast<std::size_t>(y) * size.width + x];
+        }
+      }
+    }
+    int wrong = 0;
     for (int y = 0; y < size.height; ++y) {
       const float down = std::abs(y + 0.5f - size.height / 2.0f) / (size.height / 2.0f);
-      for (int x = 0; x < pitchPixels; ++x) {
-        const AlphaColor painted = pixels[static_cast<std::size_t>(y) * pitchPixels + x];
-        if (x >= size.width) {
-          if (painted != kUntouched) ++spilled;
-          continue;
-        }
+      for (int x = 0; x < size.width; ++x) {
         const float across = std::abs(x + 0.5f - size.width / 2.0f) / (size.width / 2.0f);
         const float t = std::max(across, down);
         const auto channel = [t](int from, int to) {
@@ -141,10 +147,12 @@ TEST(RadialFillTest, EachPixelIsPlacedByItsDistanceFromTheMiddle) {
         const AlphaColor expected = makeColor(
             channel(alphaOf(kCentre), alphaOf(kRim)), channel(redOf(kCentre), redOf(kRim)),
             channel(greenOf(kCentre), greenOf(kRim)), channel(blueOf(kCentre), blueOf(kRim)));
-        if (!near(painted, expected, 1)) ++wrong;
+        if (!near(pixels[static_cast<std::size_t>(y) * size.width + x], expected, 1)) ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(spilled, 0);
+    EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), std::ssize(covered))
+        << "each pixel in exactly one run";
   }
 }

@@ -164,6 +164,23 @@ Bitmap Bitmap::fromPng(std::span<const std::uint8_t> bytes, const std::string& n
   return decodePng(bytes, name);
 }
 
+Bitmap Bitmap::fromResource(std::span<const std::uint8_t> bytes, const std::string& name) {
+  Bitmap bitmap = fromPng(bytes, name);  // bad data is refused now, not at a later read
+  bitmap.pixels_->png = bytes;
+  bitmap.pixels_->name = name;
+  bitmap.releasePixels();
+  return bitmap;
+}
+
+void Bitmap::releasePixels() const {
+  if (pixels_ && !pixels_->png.empty()) std::vector<std::uint32_t>().swap(pixels_->argb);
+}
+
+void Bitmap::decoded() const {
+  if (!pixels_ || !pixels_->argb.empty() || pixels_->png.empty()) return;
+  pixels_->argb = std::move(decodePng(pixels_->png, pixels_->name).pixels_->argb);
+}
+
 Bitmap Bitmap::fromFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
@@ -190,6 +207,7 @@ AlphaColor Bitmap::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) {
     return colors::Null;
   }
+  decoded();
   return pixels_->argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
                        static_cast<std::size_t>(x)];
 }
@@ -203,7 +221,9 @@ void Bitmap::setPixel(int x, int y, AlphaColor color) {
 }
 
 const std::uint32_t* Bitmap::data() const {
-  return isEmpty() ? nullptr : pixels_->argb.data();
+  if (isEmpty()) return nullptr;
+  decoded();
+  return pixels_->argb.data();
 }
 
 std::uint32_t* Bitmap::mutableData() {
@@ -212,10 +232,12 @@ std::uint32_t* Bitmap::mutableData() {
   }
   detach();
   pixels_->version = freshVersion();
+  pixels_->png = {};  // changed: no longer the resource's picture
   return pixels_->argb.data();
 }
 
 void Bitmap::detach() {
+  decoded();
   if (pixels_ && pixels_.use_count() > 1) {
     pixels_ = std::make_shared<Pixels>(*pixels_);
   }

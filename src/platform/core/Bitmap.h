@@ -3,6 +3,12 @@
 // A Bitmap is a cheap handle: copying it shares the pixels, and the first change to a shared
 // picture copies them (so an image "takes a copy" of a picture at no cost until one of them is
 // drawn on). Renderers key their texture caches on pixelsId() and version().
+//
+// A picture of the game's own resources keeps the PNG bytes it came from (they live as long as
+// the program): its pixels are decoded when they are first read, and a renderer that holds them
+// in textures of its own lets them go again (releasePixels), so that a picture is not kept twice
+// and one not drawn for a while (a screen of the front end during play) takes only its size.
+// Reading it decodes it anew, the same pixels; a change makes it a picture like any other.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +34,9 @@ class Bitmap {
   // A PNG in memory; throws Exception naming `name` on bad data.
   static Bitmap fromPng(std::span<const std::uint8_t> bytes, const std::string& name = "data");
   static Bitmap fromFile(const std::string& path);  // PNG file; throws on failure
+  // A PNG among the game's resources, whose bytes last as long as the program; throws naming
+  // `name` on bad data, as fromPng does.
+  static Bitmap fromResource(std::span<const std::uint8_t> bytes, const std::string& name);
 
   int width() const;
   int height() const;
@@ -49,6 +58,10 @@ class Bitmap {
   // Replaces this picture's content with src's (Assign): shares until one changes.
   void assign(const Bitmap& src) { *this = src; }
 
+  // Lets the decoded pixels of a picture of the resources go (for every handle sharing them)
+  // until they are read again; any other picture keeps them.
+  void releasePixels() const;
+
   // Identity of the pixel store, and a version number that no other content of any picture
   // ever had (it changes with every change), for texture caches.
   std::uintptr_t pixelsId() const;
@@ -61,11 +74,15 @@ class Bitmap {
   struct Pixels {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> argb;
+    std::vector<std::uint32_t> argb;  // empty while a resource's pixels are let go
     std::uint64_t version = 0;
+    std::span<const std::uint8_t> png;  // a resource's bytes, while the pixels are its own
+    std::string name;                   // the resource's name
   };
   std::shared_ptr<Pixels> pixels_;
   void detach();
+  // Decodes a resource's pixels again when they were let go.
+  void decoded() const;
 };
 
 }  // namespace platform

@@ -9,9 +9,11 @@
 // pixel and one copy, far less than the thousands of blended triangles a fine mesh would need,
 // and it shows a true silhouette and a sharp highlight at any size.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/SceneRenderer.h"
@@ -32,6 +34,11 @@ constexpr int kShadedStepsAcross = 32;
 constexpr int kLargestRimBand = 1;
 // Steps of the tables that stand for the specular and spot powers.
 constexpr int kPowerSteps = 1024;
+// A sphere's shading is drawn again, scaled, while its size on the output stays within this share
+// of the size it was shaded at and the direction from the camera to it within this angle (the
+// cosine of 1 degree): its light then changes by less than the eye sees.
+constexpr float kKeptSizeChange = 0.04f;
+constexpr float kKeptTurnCos = 0.99985f;
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
@@ -248,6 +255,7 @@ class Projector {
 
 // A sphere placed in the viewport's space: `shape` turns the unit sphere into it.
 struct PlacedSphere {
+  const Sphere* source = nullptr;
   Transform3 shape;
   Material material;
   float opacity = 1;
@@ -265,7 +273,8 @@ void collectSpheres(std::vector<PlacedSphere>& spheres, const Object& parent,
       const Transform3 shape =
           placed.scaled({sphere->width / 2, sphere->height / 2, sphere->depth / 2});
       const Vec3 toCentre = shape.t - camera;
-      spheres.push_back({shape, materialOf(*sphere), shown, std::sqrt(toCentre.dot(toCentre))});
+      spheres.push_back(
+          {sphere, shape, materialOf(*sphere), shown, std::sqrt(toCentre.dot(toCentre))});
     }
     collectSpheres(spheres, *object, placed, shown, camera);
   }
@@ -300,34 +309,69 @@ Lighting lightingOf(const Object& root, Vec3 camera) {
   return lighting;
 }
 
-// The output pixels that may show the sphere (its bounding box projected, cut to the output);
-// empty when any of it is not in front of the camera.
-SDL_Rect outlineBox(const PlacedSphere& sphere, const Projector& projector,
-                    const SDL_Rect& output) {
+// Where the sphere's bounding box falls on the output; nothing when any of it is not in front of
+// the camera.
+std::optional<RectF> outlineBounds(const PlacedSphere& sphere, const Projector& projector) {
   const float radius =
       std::max({std::sqrt(sphere.shape.linear({1, 0, 0}).dot(sphere.shape.linear({1, 0, 0}))),
                 std::sqrt(sphere.shape.linear({0, 1, 0}).dot(sphere.shape.linear({0, 1, 0}))),
                 std::sqrt(sphere.shape.linear({0, 0, 1}).dot(sphere.shape.linear({0, 0, 1})))});
-  float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+  RectF bounds{1e30f, 1e30f, -1e30f, -1e30f};
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 p =
         sphere.shape.t + Vec3{corner & 1 ? radius : -radius, corner & 2 ? radius : -radius,
                               corner & 4 ? radius : -radius};
-    if (projector.depthOf(p) <= kNearPlane) return {};
+    if (projector.depthOf(p) <= kNearPlane) return std::nullopt;
     const PointF at = projector.project(p);
-    left = std::min(left, at.x);
-    top = std::min(top, at.y);
-    right = std::max(right, at.x);
-    bottom = std::max(bottom, at.y);
+    bounds = {std::min(bounds.left, at.x), std::min(bounds.top, at.y), std::max(bounds.right, at.x),
+              std::max(bounds.bottom, at.y)};
   }
-  const int x0 = std::max(output.x, static_cast<int>(std::floor(left)) - 1);
-  const int y0 = std::max(output.y, static_cast<int>(std::floor(top)) - 1);
-  const int x1 = std::min(
-      {output.x + output.w, static_cast<int>(std::ceil(right)) + 1, x0 + kLargestLayerSide});
-  const int y1 = std::min(
-      {output.y + output.h, static_cast<int>(std::ceil(bottom)) + 1, y0 + kLargestLayerSide});
-  if (x1 <= x0 || y1 <= y0) return {};
-  return {x0, y0, x1 - x0, y1 - y0};
+  return bounds;
+}
+
+// The output pixels that may show a sphere of these bounds, cut to the output; the second is
+// false when the cut took any of them away.
+std::pair<SDL_Rect, bool> outlineBox(const RectF& bounds, const SDL_Rect& output) {
+  const int left = static_cast<int>(std::floor(bounds.left)) - 1;
+  const int top = static_cast<int>(std::floor(bounds.top)) - 1;
+  const int right = static_cast<int>(std::ceil(bounds.right)) + 1;
+  const int bottom = static_cast<int>(std::ceil(bounds.bottom)) + 1;
+  const int x0 = std::max(output.x, left);
+  const int y0 = std::max(output.y, top);
+  const int x1 = std::min({output.x + output.w, right, x0 + kLargestLayerSide});
+  const int y1 = std::min({output.y + output.h, bottom, y0 + kLargestLayerSide});
+  if (x1 <= x0 || y1 <= y0) return {{}, false};
+  return {{x0, y0, x1 - x0, y1 - y0}, x0 == left && y0 == top && x1 == right && y1 == bottom};
+}
+
+// The values besides its place that a sphere's shading follows: its material and the light.
+std::array<float, 25> lightingOf(const Material& material, const Lighting& light) {
+  std::array<float, 25> values{};
+  auto at = values.begin();
+  for (const float* channel : {material.ambient, material.emissive, material.diffuse,
+                               material.specular, light.lightColor}) {
+    at = std::copy(channel, channel + 3, at);
+  }
+  for (const Vec3 v : {light.lightPosition, light.lightAxis}) {
+    at = std::copy_n(std::array<float, 3>{v.x, v.y, v.z}.begin(), 3, at);
+  }
+  *at++ = material.shininess;
+  *at++ = static_cast<float>(light.type);
+  *at++ = light.cosCutOff;
+  *at = light.exponent;
+  return values;
+}
+
+// Whether a sphere's kept shading may stand for a new one, drawn scaled: a lit round sphere looks
+// the same whichever way it is turned, and from frame to frame it moves and grows only a little.
+bool looksAlike(const SphereLook& kept, const SphereLook& now) {
+  if (kept.opacity != now.opacity || kept.lighting != now.lighting) return false;
+  const float across = now.bounds.width() / kept.bounds.width();
+  const float down = now.bounds.height() / kept.bounds.height();
+  const float turn = kept.direction[0] * now.direction[0] + kept.direction[1] * now.direction[1] +
+                     kept.direction[2] * now.direction[2];
+  return std::abs(across - 1) < kKeptSizeChange && std::abs(down - 1) < kKeptSizeChange &&
+         turn > kKeptTurnCos;
 }
 
 // Shades one sphere into `pixels` (ARGB, `pitch` bytes a row) for the output pixels of `box`.
@@ -368,6 +412,8 @@ class SphereShading {
 
   // False when the camera is inside the sphere.
   bool outside() const { return c_ > 0; }
+  // A round sphere (not stretched): its shading does not follow its turn.
+  bool round() const { return roundRadius_ > 0; }
 
   // `pixelOf(colour, opacity)` gives the pixel of a lit colour drawn at an opacity.
   //
@@ -606,26 +652,57 @@ void SceneRenderer::drawViewport3D(const Viewport3D& viewport, const DrawState& 
     return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
            std::uint32_t{c.b};
   };
-  std::size_t layer = 0;
   for (const PlacedSphere& sphere : spheres) {
-    const SDL_Rect box = outlineBox(sphere, projector, output);
-    if (box.w <= 0 || sphere.opacity <= 0) continue;
+    const std::optional<RectF> bounds = outlineBounds(sphere, projector);
+    if (!bounds || sphere.opacity <= 0) continue;
+    const auto [box, whole] = outlineBox(*bounds, output);
+    if (box.w <= 0) continue;
     if (!shine || shine->exponent() != sphere.material.shininess) {
       shine.emplace(sphere.material.shininess);
     }
     const Shader shader(sphere.material, light, *shine);
     const SphereShading shading(sphere, projector, light, spot, shader);
     if (!shading.outside()) continue;
-    if (layer == sphereLayers_.size()) sphereLayers_.push_back(nullptr);
-    SDL_Texture* texture = streamingTexture(sphereLayers_[layer++], box.w, box.h);
+    const Vec3 direction = (sphere.shape.t - projector.camera()).normalized();
+    SphereLook look{*bounds,
+                    {direction.x, direction.y, direction.z},
+                    sphere.opacity * state.opacity,
+                    lightingOf(sphere.material, light)};
+    // Only a whole round sphere in plain colours is kept for later frames, and only by a
+    // renderer that places a copy off whole pixels (a software one would move it by up to one).
+    if (software_ || !whole || !shading.round() || state.mode != ColorMode::Normal) {
+      look.opacity = -1;
+    }
+    SphereLayer& layer = sphereLayers_[{&viewport, sphere.source}];
+    layer.drawn = true;
+    if (layer.texture != nullptr && look.opacity >= 0 && looksAlike(layer.look, look)) {
+      drawKeptSphere(layer, *bounds);
+      continue;
+    }
+    SDL_Texture* texture = streamingTexture(layer.texture, box.w, box.h);
     void* pixels = nullptr;
     int pitch = 0;
     const SDL_Rect area{0, 0, box.w, box.h};
     if (texture == nullptr || SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) continue;
     shading.fill(box, static_cast<std::uint32_t*>(pixels), pitch, sphere.opacity, pixelOf);
     SDL_UnlockTexture(texture);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    layer.box = box;
+    layer.look = look;
     SDL_RenderCopy(renderer_, texture, &area, &box);
   }
+}
+
+void SceneRenderer::drawKeptSphere(const SphereLayer& layer, const RectF& bounds) {
+  const RectF& was = layer.look.bounds;
+  const float across = bounds.width() / was.width();
+  const float down = bounds.height() / was.height();
+  const SDL_FRect to{bounds.left + (static_cast<float>(layer.box.x) - was.left) * across,
+                     bounds.top + (static_cast<float>(layer.box.y) - was.top) * down,
+                     static_cast<float>(layer.box.w) * across,
+                     static_cast<float>(layer.box.h) * down};
+  const SDL_Rect area{0, 0, layer.box.w, layer.box.h};
+  SDL_RenderCopyF(renderer_, layer.texture, &area, &to);
 }
 
 }  // namespace platform::render

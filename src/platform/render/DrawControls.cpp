@@ -10,9 +10,6 @@ namespace platform::render {
 
 namespace {
 
-// Radial fills larger than this on a side are drawn as triangle fans.
-constexpr int kLargestRadialLayerSide = 4096;
-
 AlphaColor packed(SDL_Color c) {
   return makeColor(c.a, c.r, c.g, c.b);
 }
@@ -307,26 +304,48 @@ bool SceneRenderer::fillRadialRectangle(const Gradient& gradient, const RectF& s
   SDL_Rect pixels{};
   if (!plainRectangleOnOutput(shape, outline, state.matrix, pixels)) return false;
   if (pixels.w <= 0 || pixels.h <= 0) return true;
-  if (pixels.w > kLargestRadialLayerSide || pixels.h > kLargestRadialLayerSide) return false;
-  const AlphaColor centre = packed(shade(gradient.start.color, 1, state));
-  const AlphaColor rim = packed(shade(gradient.stop.color, 1, state));
-  RadialLayer& layer = radialLayer_;
-  const bool same = layer.texture != nullptr && layer.width == pixels.w &&
-                    layer.height == pixels.h && layer.centre == centre && layer.rim == rim;
-  if (!same) {
-    SDL_Texture* texture = streamingTexture(layer.texture, pixels.w, pixels.h);
-    const SDL_Rect area{0, 0, pixels.w, pixels.h};
-    void* painted = nullptr;
-    int pitch = 0;
-    if (texture == nullptr || SDL_LockTexture(texture, &area, &painted, &pitch) != 0) return false;
-    paintRadialFill(static_cast<std::uint32_t*>(painted), pitch, pixels.w, pixels.h, centre, rim);
-    SDL_UnlockTexture(texture);
-    layer = {texture, pixels.w, pixels.h, centre, rim};
+  const SDL_Color centre = shade(gradient.start.color, 1, state);
+  const SDL_Color rim = shade(gradient.stop.color, 1, state);
+  if (!software_) {
+    // A driver shades the fan of triangles from the middle to the corners itself, for about what
+    // a copy of a picture over the rectangle costs it, far less than hundreds of thin runs.
+    Mesh mesh;
+    addRadialFill(mesh, outline, state.matrix, centre, rim);
+    drawMesh(mesh, nullptr,
+             centre.a == 255 && rim.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return true;
   }
-  const bool opaque = alphaOf(centre) == 255 && alphaOf(rim) == 255;
-  SDL_SetTextureBlendMode(layer.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!paintRadialLayer(pixels.w, pixels.h, packed(centre), packed(rim))) return false;
+  radialLayer_.drawn = true;
+  SDL_SetTextureBlendMode(radialLayer_.texture, centre.a == 255 && rim.a == 255
+                                                    ? SDL_BLENDMODE_NONE
+                                                    : SDL_BLENDMODE_BLEND);
   const SDL_Rect area{0, 0, pixels.w, pixels.h};
-  SDL_RenderCopy(renderer_, layer.texture, &area, &pixels);
+  SDL_RenderCopy(renderer_, radialLayer_.texture, &area, &pixels);
+  return true;
+}
+
+bool SceneRenderer::paintRadialLayer(int width, int height, AlphaColor centre, AlphaColor rim) {
+  RadialLayer& layer = radialLayer_;
+  if (layer.texture != nullptr && layer.width == width && layer.height == height &&
+      layer.centre == centre && layer.rim == rim) {
+    return true;
+  }
+  layer.width = layer.height = 0;  // painted anew, or nothing
+  SDL_Texture* texture = streamingTexture(layer.texture, width, height);
+  const SDL_Rect area{0, 0, width, height};
+  void* painted = nullptr;
+  int pitch = 0;
+  if (texture == nullptr || SDL_LockTexture(texture, &area, &painted, &pitch) != 0) return false;
+  for (const RadialRun& run : radialFillRuns(width, height, centre, rim)) {
+    for (int y = run.area.y; y < run.area.y + run.area.height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(painted) +
+                                                   static_cast<std::ptrdiff_t>(y) * pitch);
+      std::fill_n(row + run.area.x, run.area.width, run.color);
+    }
+  }
+  SDL_UnlockTexture(texture);
+  layer = {texture, width, height, centre, rim};
   return true;
 }
 

@@ -1,22 +1,25 @@
-// The radial gradient fill of a rectangle, painted pixel by pixel.
+// The radial gradient fill of a rectangle, as runs of one colour.
 //
 // Each pixel lies between the centre colour and the rim colour by the larger of its distances
 // from the middle across and down (as a fan of triangles from the middle to the corners shades
 // it). The rectangle so falls into four triangles: in the top and bottom ones a pixel's colour
-// depends only on its row, in the left and right ones only on its column. A row is therefore
-// a copy of the columns' colours with one run of the row's colour in the middle: painting costs
-// about what copying the pixels does, far less than stretching a small picture smoothly over a
-// window in software.
+// depends only on its row, in the left and right ones only on its column. The fill is therefore
+// one run of the row's colour in the middle of each row and one run of the column's colour down
+// the middle of each column beside them: painting them costs about what copying the pixels does.
 #pragma once
 
-#include <cstdint>
+#include <vector>
 
 #include "platform/core/Types.h"
 
 namespace platform::render {
 
-// Paints the fill of width x height pixels into `pixels` (ARGB, `pitch` bytes a row).
-void paintRadialFill(std::uint32_t* pixels, int pitch, int width, int height, AlphaColor centre,
-                     AlphaColor rim);
+struct RadialRun {
+  RectI area;  // within the fill's width x height pixels
+  AlphaColor color = 0;
+};
+
+// The runs of a fill of width x height pixels: every pixel lies in exactly one of them.
+std::vector<RadialRun> radialFillRuns(int width, int height, AlphaColor centre, AlphaColor rim);
 
 }  // namespace platform::render

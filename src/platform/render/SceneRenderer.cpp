@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "platform/render/RenderCanvas.h"
 
@@ -43,8 +44,8 @@ SceneRenderer::~SceneRenderer() {
   if (pixelateSmall_ != nullptr) SDL_DestroyTexture(pixelateSmall_);
   if (dissolveTexture_ != nullptr) SDL_DestroyTexture(dissolveTexture_);
   if (radialLayer_.texture != nullptr) SDL_DestroyTexture(radialLayer_.texture);
-  for (SDL_Texture* layer : sphereLayers_) {
-    if (layer != nullptr) SDL_DestroyTexture(layer);
+  for (auto& [sphere, layer] : sphereLayers_) {
+    if (layer.texture != nullptr) SDL_DestroyTexture(layer.texture);
   }
 }
 
@@ -58,6 +59,22 @@ void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
   coveringPictures_.clear();
   textures_.endFrame();
   text_.endFrame();
+  forgetUndrawnLayers();
+}
+
+void SceneRenderer::forgetUndrawnLayers() {
+  for (auto it = sphereLayers_.begin(); it != sphereLayers_.end();) {
+    if (std::exchange(it->second.drawn, false)) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+    it = sphereLayers_.erase(it);
+  }
+  if (!std::exchange(radialLayer_.drawn, false) && radialLayer_.texture != nullptr) {
+    SDL_DestroyTexture(radialLayer_.texture);
+    radialLayer_ = {};
+  }
 }
 
 SceneRenderer::ActiveEffects SceneRenderer::activeEffects(const Control& control) {

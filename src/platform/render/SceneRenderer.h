@@ -13,8 +13,10 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -42,6 +44,15 @@ enum class ColorMode {
   Normal,
   FillColor,  // every colour replaced by one, alpha kept
   Grey,       // every colour replaced by its luma
+};
+
+// What a sphere's shading was made for: where its bounds fell on the output, the direction from
+// the camera to its centre, its opacity and the material and light it was lit with.
+struct SphereLook {
+  RectF bounds;
+  float direction[3] = {0, 0, 0};
+  float opacity = 0;
+  std::array<float, 25> lighting{};
 };
 
 struct DrawState {
@@ -204,10 +215,14 @@ class SceneRenderer {
                    const std::vector<PointF>& outline, const DrawState& state);
   void fillShape(const Brush& fill, const RectF& shape, const std::vector<PointF>& outline,
                  const DrawState& state);
-  // A radial fill of an unrotated plain rectangle, painted at its size on the output into a
-  // layer kept until its size or colours change; false (nothing drawn) for other shapes.
+  // A radial fill of an unrotated plain rectangle: a driver shades its triangle fan, a software
+  // renderer copies a layer painted from its runs of one colour (RadialFill.h), kept until its
+  // size or colours change; false (nothing drawn) for other shapes.
   bool fillRadialRectangle(const Gradient& gradient, const RectF& shape,
                            const std::vector<PointF>& outline, const DrawState& state);
+  // The layer painted for that size and those colours unless it is already; false when it
+  // cannot be made.
+  bool paintRadialLayer(int width, int height, AlphaColor centre, AlphaColor rim);
   // A linear fill whose colour changes only from row to row of the output (a gradient down an
   // unrotated shape), as one run of pixels per row; false (nothing drawn) for other fills.
   bool fillRowGradient(const Gradient& gradient, const RectF& shape,
@@ -228,6 +243,11 @@ class SceneRenderer {
   void drawGroupBox(const GroupBox& group, const DrawState& state);
   // The 3D objects of a viewport, lit and projected on the CPU (Draw3D.cpp).
   void drawViewport3D(const Viewport3D& viewport, const DrawState& state);
+  struct SphereLayer;
+  // A sphere's kept shading drawn scaled to the sphere's bounds on the output now.
+  void drawKeptSphere(const SphereLayer& layer, const RectF& bounds);
+  // Frees the layers of spheres and radial fills not drawn in the frame just ended.
+  void forgetUndrawnLayers();
 
   // Effects (DrawEffects.cpp).
   void drawGlow(Control& control, const DrawState& state, const GlowEffect& glow);
@@ -272,13 +292,21 @@ class SceneRenderer {
   DissolveKey dissolveKey_;
   Dissolve dissolver_;
   SDL_Texture* dissolveTexture_ = nullptr;
-  std::vector<SDL_Texture*> sphereLayers_;  // one per sphere drawn in a frame
+  // A sphere's shading, kept and drawn again scaled while the sphere looks the same (Draw3D.cpp).
+  struct SphereLayer {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect box{};      // the output pixels it was shaded for, from (0, 0) of the texture
+    SphereLook look;     // what it was shaded for (opacity below 0: never drawn again)
+    bool drawn = false;  // in this frame
+  };
+  std::map<std::pair<const Viewport3D*, const Sphere*>, SphereLayer> sphereLayers_;
   struct RadialLayer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     AlphaColor centre = 0, rim = 0;
+    bool drawn = false;  // in this frame
   };
-  RadialLayer radialLayer_;  // the last radial fill drawn
+  RadialLayer radialLayer_;  // a software renderer's last radial fill
 };
 
 // Where an image's picture lands in its own units for its wrap mode (Tile: the whole control).

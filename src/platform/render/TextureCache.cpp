@@ -394,6 +394,8 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
   if (keepPixels_) {
     entry.pixels = pixels;
     ref.pixels = &entry.pixels;
+  } else {
+    bitmap.releasePixels();  // the textures hold them now
   }
   entry.ref = ref;
   entry.version = bitmap.version();

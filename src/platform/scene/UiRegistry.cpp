@@ -121,7 +121,7 @@ Bitmap uiPicture(const UiValue& value) {
     throw UiValueError("\"res:<picture>\"");
   }
   const std::string name = text.substr(prefix.size());
-  return Bitmap::fromPng(openResource(name), name);
+  return Bitmap::fromResource(openResource(name), name);
 }
 
 // ---------------------------------------------------------------------------------------------
