@@ -1,6 +1,6 @@
 // A scripted crossing of the forest, through the real play loop: from "foretOuest" through its
 // signs and door to the east forest, where the console is caught and the exit leads back to the
-// map. Keys are held as a player would hold them, tick by tick, at the easy difficulty.
+// map. Keys are held as a player would hold them, tick by tick, at the normal difficulty.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,9 +14,18 @@ using crossing::Leg;
 // Each leg reaches its level's exit without losing a life; the timings follow the level's
 // creatures and moving planks.
 const Leg kCrossing[] = {
-    {"West forest",  // over a hill and a slime, a moving plank across the pit, to the sign
-     "right:320,right+jump:5,right:25,wait:190,right:8,wait:240,right:62,right+jump:5,"
-     "right:45,right+jump:5,right:176,right+jump:5,right:88,wait:10,action:1,wait:100"},
+    {"West forest",  // a gap, stone steps, a slime between two hills, the walkway behind the
+                     // thorns, a moving plank, the climb over the wall, a slime, falling
+                     // planks, the lift up the cliff, to the sign
+     "right:310,right+jump:5,right:28,right:40,right+jump:5,right:25,right+jump:5,right:25,"
+     "right+jump:5,right:25,right:60,right:280,wait:30,right+jump:5,right:30,right:60,"
+     "right:250,up+jump:5,wait:40,right:228,up+jump:5,wait:40,right:220,wait:100,"
+     "right+jump:5,right:20,wait:230,right+jump:5,right:30,right:240,right+jump:5,right:15,"
+     "wait:10,right+jump:5,right:32,wait:5,right+jump:5,right:32,wait:5,right+jump:5,"
+     "right:32,wait:5,right+jump:5,right:32,wait:5,right:160,wait:1,right:80,"
+     "wait:1,right+jump:5,right:40,right:40,right:51,right+jump:5,right:27,right+jump:5,"
+     "right:30,right+jump:5,right:30,right+jump:5,right:30,right:150,right:30,wait:160,"
+     "right+jump:5,right:10,wait:250,right:540,wait:5,action:1,wait:100"},
     {"North forest",  // a dip, stone steps, falling planks, the teleporter up the cliff
      "right:140,right+jump:5,right:110,right+jump:5,right:20,right+jump:5,right:108,"
      "right+jump:5,right:27,right+jump:5,right:27,right+jump:5,right:27,right+jump:5,"
@@ -38,6 +47,7 @@ class ForestCrossing : public crossing::WorldCrossing {
  protected:
   void SetUp() override {
     showWindow();
+    window->difficulte = TDifficulte::normal;  // a practised player's crossing
     // As the world map enters the forest; without a bonus stage the return shows the map.
     enterWorld("foretOuest", "");
   }
