@@ -26,11 +26,22 @@ const Leg kCrossing[] = {
      "wait:1,right+jump:5,right:40,right:40,right:51,right+jump:5,right:27,right+jump:5,"
      "right:30,right+jump:5,right:30,right+jump:5,right:30,right:150,right:30,wait:160,"
      "right+jump:5,right:10,wait:250,right:540,wait:5,action:1,wait:100"},
-    {"North forest",  // a dip, stone steps, falling planks, the teleporter up the cliff
-     "right:140,right+jump:5,right:110,right+jump:5,right:20,right+jump:5,right:108,"
-     "right+jump:5,right:27,right+jump:5,right:27,right+jump:5,right:27,right+jump:5,"
-     "right:84,wait:5,action:1,wait:40,right:38,wait:150,right+jump:5,right:58,"
-     "right+jump:5,right:117,wait:5,action:1,wait:100"},
+    {"North forest",  // the pit passed behind, falling planks, a slime, the planks up the
+                      // cliff, thorns and slimes on the plateau, the pillars, the moving
+                      // plank, a slime, the bridge over the thorns, the dip, to the sign
+     "right:283,up+jump:5,wait:40,right:203,up+jump:5,wait:40,right:162,right+jump:5,"
+     "right:32,right+jump:5,right:32,right+jump:5,right:32,right+jump:5,right:32,right:10,"
+     "right+jump:5,right:32,right:30,right:220,wait:20,right+jump:5,right:32,right:60,"
+     "right:93,right+jump:5,right:25,wait:5,right+jump:5,right:25,wait:5,right+jump:5,"
+     "right:25,wait:5,right+jump:5,right:25,wait:5,right:30,right:92,right+jump:5,"
+     "right:32,right:55,right+jump:5,right:32,right:30,wait:120,right+jump:5,right:32,"
+     "right:30,right:12,right+jump:5,right:32,right:10,wait:1,right+jump:5,right:32,"
+     "right:60,right:185,right+jump:5,right:32,right:8,right+jump:5,right:28,right:8,"
+     "right+jump:5,right:28,right:8,right+jump:5,right:28,right:8,right+jump:5,right:28,"
+     "right:8,right+jump:5,right:28,right+jump:5,right:32,right:109,wait:200,right+jump:5,"
+     "right:20,wait:190,right+jump:5,right:32,right:40,wait:15,right+jump:5,right:32,"
+     "right:60,right:26,right+jump:5,right:32,right:264,right+jump:5,right:32,right:137,"
+     "wait:5,action:1,wait:100"},
     {"South forest",  // two hills, the ruin's plank floor, a moving plank, to the door
      "right:345,right+jump:5,right:27,right+jump:5,right:20,right+jump:5,right:127,"
      "wait:200,right:24,wait:240,right:40,wait:300,right+jump:5,right:140,"
