@@ -42,10 +42,21 @@ const Leg kCrossing[] = {
      "right:20,wait:190,right+jump:5,right:32,right:40,wait:15,right+jump:5,right:32,"
      "right:60,right:26,right+jump:5,right:32,right:264,right+jump:5,right:32,right:137,"
      "wait:5,action:1,wait:100"},
-    {"South forest",  // two hills, the ruin's plank floor, a moving plank, to the door
-     "right:345,right+jump:5,right:27,right+jump:5,right:20,right+jump:5,right:127,"
-     "wait:200,right:24,wait:240,right:40,wait:300,right+jump:5,right:140,"
-     "right+jump:5,right:28,right+jump:5,right:162,wait:5,action:1,wait:100"},
+    {"South forest",  // down the ledges, over the ruin's floor, the falling planks, the two
+                      // moving planks and their pillar, the thorns between the hills, the
+                      // mound's steps and thorns, a moving plank, up the planks to the door
+     "right:360,right+jump:5,right:20,wait:10,right+jump:5,right:25,right:381,"
+     "right+jump:5,right:32,right:9,right+jump:5,right:32,right:9,right+jump:5,right:32,"
+     "right:9,right+jump:5,right:32,right:9,right+jump:5,right:32,right+jump:5,right:32,"
+     "right:30,right:151,wait:200,right+jump:5,right:20,wait:190,right+jump:5,right:20,"
+     "wait:10,wait:290,right:8,right+jump:5,right:20,wait:200,right:15,right+jump:5,"
+     "right:32,right:30,right:290,right+jump:5,right:32,right:40,right+jump:5,right:32,"
+     "right:200,right+jump:5,right:25,wait:5,right+jump:5,right:25,wait:5,right+jump:5,"
+     "right:25,wait:5,right+jump:5,right:25,wait:5,right:64,right+jump:5,right:32,"
+     "right:155,wait:100,right+jump:5,right:20,wait:250,right:20,right+jump:5,right:32,"
+     "right:140,right+jump:5,right:25,wait:5,right+jump:5,right:25,wait:5,right+jump:5,"
+     "right:25,wait:5,right:20,right+jump:5,right:25,wait:5,right:150,wait:5,action:1,"
+     "wait:100"},
     {"East forest",  // falling planks, stone steps, thorns, planks over a pit, the console
      "right:90,right+jump:5,right:27,right+jump:5,right:27,right+jump:5,right:31,"
      "right+jump:5,right:115,right+jump:5,right:50,right+jump:5,right:100,"
