@@ -57,12 +57,19 @@ const Leg kCrossing[] = {
      "right:140,right+jump:5,right:25,wait:5,right+jump:5,right:25,wait:5,right+jump:5,"
      "right:25,wait:5,right:20,right+jump:5,right:25,wait:5,right:150,wait:5,action:1,"
      "wait:100"},
-    {"East forest",  // falling planks, stone steps, thorns, planks over a pit, the console
-     "right:90,right+jump:5,right:27,right+jump:5,right:27,right+jump:5,right:31,"
-     "right+jump:5,right:115,right+jump:5,right:50,right+jump:5,right:100,"
-     "right+jump:5,right:40,right+jump:5,right:105,right+jump:5,right:27,right+jump:5,"
-     "right:27,right+jump:5,right:58,right+jump:5,right:30,wait:1,right:60,wait:1,"
-     "right:12,wait:5,action:1,wait:100"},
+    {"East forest",  // falling planks, a slime, the bridge over the thorns, the lift up the
+                     // cliff, falling planks along it, the slimes in the dip, a moving plank,
+                     // the tower's falling planks, a thorn, the console, the way to the map
+     "right:310,right+jump:5,right:32,right+jump:5,right:32,right+jump:5,right:32,"
+     "right+jump:5,right:32,right+jump:5,right:32,right:22,wait:20,right+jump:5,right:32,"
+     "right:60,right+jump:5,right:25,wait:5,right:375,right:43,wait:380,right+jump:5,"
+     "right:10,wait:260,right:30,right:67,right+jump:5,right:32,right+jump:5,right:32,"
+     "right+jump:5,right:32,right+jump:5,right:32,right:255,wait:100,right+jump:5,"
+     "right:32,right:40,wait:1,right+jump:5,right:32,right:40,right:10,right+jump:5,"
+     "right:25,wait:5,right+jump:5,right:25,wait:5,right:160,wait:200,right+jump:5,"
+     "right:20,wait:230,right:10,right+jump:5,right:32,right:207,right+jump:5,right:25,"
+     "wait:5,right+jump:5,right:25,wait:5,right+jump:5,right:25,wait:5,right:40,right:40,"
+     "right:155,right+jump:5,right:32,right:285,wait:5,action:1,wait:100"},
 };
 
 class ForestCrossing : public crossing::WorldCrossing {
