@@ -44,7 +44,8 @@ const Leg kCrossing[] = {
      "wait:5,action:1,wait:100"},
     {"South forest",  // down the ledges, over the ruin's floor, the falling planks, the two
                       // moving planks and their pillar, the thorns between the hills, the
-                      // mound's steps and thorns, a moving plank, up the planks to the door
+                      // mound's steps and thorns, a moving plank, to the old gate's wall, up
+                      // the planks to the door
      "right:360,right+jump:5,right:20,wait:10,right+jump:5,right:25,right:381,"
      "right+jump:5,right:32,right:9,right+jump:5,right:32,right:9,right+jump:5,right:32,"
      "right:9,right+jump:5,right:32,right:9,right+jump:5,right:32,right+jump:5,right:32,"
@@ -54,9 +55,9 @@ const Leg kCrossing[] = {
      "right:200,right+jump:5,right:25,wait:5,right+jump:5,right:25,wait:5,right+jump:5,"
      "right:25,wait:5,right+jump:5,right:25,wait:5,right:64,right+jump:5,right:32,"
      "right:155,wait:100,right+jump:5,right:20,wait:250,right:20,right+jump:5,right:32,"
-     "right:140,right+jump:5,right:25,wait:5,right+jump:5,right:25,wait:5,right+jump:5,"
-     "right:25,wait:5,right:20,right+jump:5,right:25,wait:5,right:150,wait:5,action:1,"
-     "wait:100"},
+     "right:300,left:107,right+jump:5,right:15,wait:10,right+jump:5,right:25,wait:5,"
+     "right+jump:5,right:25,wait:5,right:20,right+jump:5,right:25,wait:5,right:148,wait:5,"
+     "action:1,wait:100"},
     {"East forest",  // falling planks, a slime, the bridge over the thorns, the lift up the
                      // cliff, falling planks along it, the slimes in the dip, a moving plank,
                      // the tower's falling planks, a thorn, the console, the way to the map
