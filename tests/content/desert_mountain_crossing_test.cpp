@@ -1,7 +1,7 @@
 // Scripted crossings of the desert hills and of the mountains, through the real play loop: from
 // each world's first level to the exit to the map with the console caught, which opens the
 // world's bonus stage; the stage plays to its result. Keys are held as a player would hold
-// them, tick by tick: the desert at the easy difficulty, the mountains at the normal one.
+// them, tick by tick, at the normal difficulty.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -24,11 +24,18 @@ struct World {
 const World kDesert{
     "hills1",
     "bonussnes",
-    {{"Hills fog",  // a pit, a cactus, the dune, the moving plank, the step, a pit, the console
-      "right:190,right+jump:5,right:28,right:16,right+jump:5,right:28,right:218,right+jump:5,"
-      "right:28,wait:120,right:14,wait:240,right:16,right+jump:5,right:28,right:124,"
-      "right+jump:5,right:28,right:43,right+jump:5,right:28,right:200,wait:5,action:1,"
-      "wait:100"}}};
+    {{"Hills fog",  // cacti, a pit, the moving plank, the mesa's steps and falling planks,
+                    // the chasm passed behind, a scorpion, the lift, the ridge, the console
+      "right:284,right+jump:5,right:32,right:27,right+jump:5,right:32,right:27,"
+      "right+jump:5,right:32,right:35,right+jump:5,right:32,right:37,right+jump:5,right:32,"
+      "right:89,wait:150,right+jump:5,right:20,wait:225,right+jump:5,right:32,right:316,"
+      "right+jump:5,right:32,right+jump:5,right:32,right+jump:5,right:32,right+jump:5,"
+      "right:32,right:30,right:238,up+jump:5,wait:40,right:150,wait:1,right+jump:5,"
+      "right:32,right:60,right:35,up+jump:5,wait:40,right:93,right+jump:5,right:32,right:7,"
+      "right+jump:5,right:32,right:25,wait:1,right+jump:5,right:32,right:60,wait:160,"
+      "right+jump:5,right:10,wait:250,right:30,right:318,right+jump:5,right:32,right:216,"
+      "right+jump:5,right:32,right:21,right+jump:5,right:32,right:21,right+jump:5,right:32,"
+      "right:80,wait:1,right+jump:5,right:32,right:60,right:33,wait:5,action:1,wait:100"}}};
 
 const World kMountains{
     "montagne",
@@ -95,7 +102,8 @@ class DesertMountainCrossing : public crossing::WorldCrossing,
  protected:
   void SetUp() override {
     showWindow();
-    if (GetParam() == &kMountains) window->difficulte = TDifficulte::normal;
+    // Both worlds are crossed as a practised player crosses them, at the normal difficulty.
+    window->difficulte = TDifficulte::normal;
     // As the world map enters the world, with its bonus stage.
     enterWorld(GetParam()->first, GetParam()->bonus);
   }
