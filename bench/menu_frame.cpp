@@ -41,7 +41,7 @@ void BM_MenuFenetre(benchmark::State& state) {
   state.SetLabel(image.name());
   image.prepare(*menu.fenetre);
   for (auto _ : state) {
-    menu.host.advance(menu.app, platform::HeadlessHost::frameMs);
+    menu.host.advance(menu.app, platform::kFrameMs);
     image.draw(*menu.fenetre);
   }
 }
