@@ -204,28 +204,18 @@ TEST(LevelsGround, TheHeroStandsOnWhatHeSees) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Rules the levels are being brought to. Each check states which shipped levels break its rule
-// today; once they are mended, their names leave the list and the rule holds for every level.
+// Rules of play every shipped level keeps.
 
-// The levels whose start hurts a hero who does nothing for five seconds.
-const std::set<std::string> kIdleStartHurtsToday{"grotte3"};  // the flood's water
-
-TEST(LevelsCheck, NothingHurtsAnIdleHeroAtTheStartButTheLevelsKnownToday) {
+TEST(LevelsCheck, NothingHurtsAnIdleHeroAtTheStart) {
   const levelcheck::Lookups lookups = embeddedLookups();
-  std::set<std::string> hurting;
   for (const auto& [name, level] : embeddedLevels())
-    for (const std::string& fault : levelcheck::checkIdleStart(level, lookups)) {
-      hurting.insert(name);
-      if (kIdleStartHurtsToday.count(name) == 0) ADD_FAILURE() << name << ": " << fault;
-    }
-  EXPECT_EQ(hurting, kIdleStartHurtsToday);
+    for (const std::string& fault : levelcheck::checkIdleStart(level, lookups))
+      ADD_FAILURE() << name << ": " << fault;
 }
 
 // The same through the real play loop, at the hardest difficulty: a hero left alone at every
-// level's start scores nothing (nothing scores without the player), and is hurt only where the
-// checker says so.
-TEST(LevelsCheck, AnIdleHeroScoresNothingAndIsHurtOnlyWhereKnownToday) {
-  std::set<std::string> hurt;
+// level's start scores nothing (nothing scores without the player) and is not hurt.
+TEST(LevelsCheck, AnIdleHeroScoresNothingAndIsNotHurt) {
   for (const auto& [name, level] : embeddedLevels()) {
     if (isBonusStage(level)) continue;
     SCOPED_TRACE(name);
@@ -245,19 +235,14 @@ TEST(LevelsCheck, AnIdleHeroScoresNothingAndIsHurtOnlyWhereKnownToday) {
     host.advance(app, levelcheck::kIdleStartSeconds * 1000);
     ASSERT_EQ(window->nbVie, 3) << "the level did not play";
     EXPECT_EQ(window->nbPoints, 0) << "the score rose by itself";
-    if (window->nbEnergie < energy) hurt.insert(name);
+    EXPECT_GE(window->nbEnergie, energy) << "the hero was hurt";
   }
-  EXPECT_EQ(hurt, kIdleStartHurtsToday);
 }
 
-// The worlds (by first level) none of whose levels has a back plane.
-const std::set<std::string> kWorldsWithoutBackPlaneToday{"grotte4"};
-
-TEST(LevelsCheck, EveryWorldUsesTheBackPlaneButTheWorldsKnownToday) {
-  std::set<std::string> without;
+TEST(LevelsCheck, EveryWorldUsesTheBackPlane) {
   for (const std::string& first : levelcheck::worldFirstLevels())
-    if (!levelcheck::checkWorldBackPlane(first, embeddedLevels()).empty()) without.insert(first);
-  EXPECT_EQ(without, kWorldsWithoutBackPlaneToday);
+    for (const std::string& fault : levelcheck::checkWorldBackPlane(first, embeddedLevels()))
+      ADD_FAILURE() << fault;
 }
 
 // A level's opening screen: the window at 1920 x 1080 as the level starts, in a window of its

@@ -61,12 +61,18 @@ std::vector<std::string> check(const std::vector<levelc::CompiledLevel>& levels,
                                   [&](int x, int y) { return picture->at(x, y).a; });
   };
   std::vector<std::string> faults;
-  for (const auto& [name, level] : byName)
+  for (const auto& [name, level] : byName) {
     for (const std::string& f : levelcheck::checkLevel(level, lookups))
       faults.push_back(name + ": " + f);
+    for (const std::string& f : levelcheck::checkIdleStart(level, lookups))
+      faults.push_back(name + ": " + f);
+  }
   for (const std::string& first : levelcheck::worldFirstLevels())
-    if (byName.count(first) > 0)
+    if (byName.count(first) > 0) {
       for (const std::string& f : levelcheck::checkWorld(first, byName)) faults.push_back(f);
+      for (const std::string& f : levelcheck::checkWorldBackPlane(first, byName))
+        faults.push_back(f);
+    }
   for (const std::string& f : levelcheck::checkDoors(byName)) faults.push_back(f);
   return faults;
 }
