@@ -1,7 +1,7 @@
 // A scripted crossing of the jungle, through the real play loop: from "jungle" up the heights,
 // down to the bottom, through the deep jungle and over the great ape to the console and the
 // exit to the map; the console caught in time opens the jungle's bonus stage, which plays to its
-// result. Keys are held as a player would hold them, tick by tick, at the easy difficulty.
+// result. Keys are held as a player would hold them, tick by tick, at the normal difficulty.
 #include <gtest/gtest.h>
 
 #include "content/WorldCrossing.h"
@@ -32,12 +32,22 @@ const Leg kCrossing[] = {
      "right:122,right+jump:5,right:28,right:20,right:50,right+jump:5,right:28,right:200,"
      "right:42,right+jump:5,right:28,right:5,right:72,wait:150,right:25,wait:270,"
      "right+jump:5,right:28,right:240,wait:5,action:1,wait:100"},
-    {"Deep jungle",  // the hill's snake, planks over a pit, the stone block, the moving plank
-     "right:188,right+jump:5,right:28,right:30,right:96,right+jump:5,right:28,right:10,"
-     "right:15,right+jump:5,right:28,right:20,right+jump:5,right:28,wait:5,right:15,"
-     "right+jump:5,right:27,right+jump:5,right:27,right:13,right+jump:5,right:28,wait:3,"
-     "wait:150,right:25,wait:270,right+jump:5,right:28,right:40,right+jump:5,right:28,"
-     "right:30,right:7,right+jump:5,right:28,right:88,wait:5,action:1,wait:100"},
+    {"Deep jungle",  // the shelf, the floor, the walkway behind, the steps, falling planks,
+                     // the high ledge and its cache, the moving plank, the stumps, the trees
+     "right:40,wait:20,right:175,right+jump:5,right:28,wait:40,right:36,right+jump:5,"
+     "right:28,right:44,right+jump:5,right:28,right:33,right+jump:5,right:28,right:54,"
+     "up+jump:5,wait:40,right:120,right+jump:5,right:28,right:84,up+jump:5,wait:40,"
+     "right:96,right+jump:5,right:28,right:12,right+jump:5,right:28,right:14,right+jump:5,"
+     "right:28,right:39,right+jump:5,right:34,right+jump:5,right:34,right+jump:5,right:34,"
+     "right+jump:5,right:34,right:61,right+jump:5,right:28,right:42,right+jump:5,right:28,"
+     "right:8,right+jump:5,right:90,right:120,wait:120,right:9,right+jump:5,right:28,"
+     "wait:160,right:12,right+jump:5,right:28,right:62,right+jump:5,right:28,right:85,"
+     "right+jump:5,right:28,right:39,right+jump:5,right:28,right:12,right+jump:5,right:40,"
+     "right:39,right+jump:5,right:28,right:30,right+jump:5,right:40,right:69,right+jump:5,"
+     "right:28,right:60,right+jump:5,right:28,right+jump:5,right:28,right+jump:5,right:28,"
+     "right:72,right+jump:5,right:32,right+jump:5,right:32,right+jump:5,right:32,"
+     "right+jump:5,right:32,right:111,right+jump:5,right:28,right:87,right+jump:5,"
+     "right:28,right:70,wait:5,action:1,wait:100"},
     {"The boss",  // onto the bridge over the ape, down to the console, to the exit
      "right:170,right+jump:5,right:27,right+jump:5,right:27,right:300,wait:5,action:1,"
      "wait:100"},
@@ -47,6 +57,7 @@ class JungleCrossing : public crossing::WorldCrossing {
  protected:
   void SetUp() override {
     showWindow();
+    window->difficulte = TDifficulte::normal;
     // As the world map enters the jungle, with its bonus stage.
     enterWorld("jungle", "bonuspc");
   }
