@@ -14,11 +14,18 @@ using crossing::Leg;
 // Each leg reaches its level's exit without losing a life; the timings follow the level's
 // creatures and moving planks.
 const Leg kCrossing[] = {
-    {"The jungle",  // a pit, a snake, the hill, a plant, the waterfall plank, steps, falling planks
-     "right:168,right+jump:5,right:28,right:36,right+jump:5,right:85,right:196,right+jump:5,"
-     "right:40,right:10,wait:60,right:30,wait:320,right+jump:5,right:40,right:18,right+jump:5,"
-     "right:27,right+jump:5,right:27,right+jump:5,right:27,right:36,right+jump:5,right:25,"
-     "right+jump:5,right:25,right+jump:5,right:30,wait:5,right:70,wait:5,action:1,wait:100"},
+    {"The jungle",  // a pit, a snake, the hill, a plant, the waterfall plank, steps, falling
+                    // planks, the ridge, planks that fall, the sliding plank, the floor, a pit
+     "right:168,right+jump:5,right:28,right:36,right+jump:5,right:85,right:196,"
+     "right+jump:5,right:40,right:10,wait:60,right:30,wait:320,right+jump:5,right:40,"
+     "right:18,right+jump:5,right:27,right+jump:5,right:27,right+jump:5,right:27,right:36,"
+     "right+jump:5,right:25,right+jump:5,right:25,right+jump:5,right:30,wait:5,right:70,"
+     "right:33,right+jump:5,right:28,right:12,right+jump:5,right:28,right:72,right+jump:5,"
+     "right:28,right:145,right:12,right+jump:5,right:30,right+jump:5,right:30,"
+     "right+jump:5,right:30,right:74,right+jump:5,right:28,wait:10,right:12,right+jump:5,"
+     "right:28,right:60,right+jump:5,right:28,right:105,right+jump:5,right:28,right:322,"
+     "right+jump:5,right:28,right:188,right+jump:5,right:28,right:96,right+jump:5,"
+     "right:28,right:165,right+jump:5,right:28,right:29,wait:5,action:1,wait:100"},
     {"The jungle heights",  // the floor, planks up to the lift, the lift, up left and back
      "right:80,right+jump:5,right:28,right:10,right:54,right+jump:5,right:28,right:81,"
      "right+jump:5,right:28,right:155,jump:5,wait:35,right:30,right+jump:5,right:28,"
