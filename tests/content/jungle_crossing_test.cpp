@@ -35,10 +35,20 @@ const Leg kCrossing[] = {
      "left+jump:5,left:28,left:13,left+jump:5,left:28,wait:5,right:18,right+jump:5,right:28,"
      "right:13,right+jump:5,right:28,right:13,right+jump:5,right:28,right:13,right+jump:5,"
      "right:28,right:100,wait:5,action:1,wait:100"},
-    {"The bottom",  // down the slope over a snake, a plant, the ledges, the chasm, the floor
-     "right:122,right+jump:5,right:28,right:20,right:50,right+jump:5,right:28,right:200,"
-     "right:42,right+jump:5,right:28,right:5,right:72,wait:150,right:25,wait:270,"
-     "right+jump:5,right:28,right:240,wait:5,action:1,wait:100"},
+    {"The bottom",  // shelf after shelf down over the falls: snakes, a plant, falling planks,
+                    // the sliding plank, the stone, the parrot's plant, the river floor
+     "right:153,right+jump:5,right:45,wait:80,right:66,right+jump:5,right:28,right:18,"
+     "right+jump:5,right:45,right:48,right+jump:5,right:28,right:57,right+jump:5,right:28,"
+     "wait:20,right:99,right+jump:5,right:28,right:15,right+jump:5,right:34,right+jump:5,"
+     "right:34,right+jump:5,right:34,right+jump:5,right:34,right:120,wait:90,right:16,"
+     "right+jump:5,right:28,wait:170,right:12,right+jump:5,right:28,right:52,right+jump:5,"
+     "right:28,right:39,right+jump:5,right:28,right:18,right+jump:5,right:45,right:48,"
+     "right+jump:5,right:28,right:96,right+jump:5,right:45,wait:220,right:87,right+jump:5,"
+     "right:28,right:60,right+jump:5,right:45,right:150,right+jump:5,right:28,right:42,"
+     "right+jump:5,right:28,right:84,right+jump:5,right:28,right:81,right+jump:5,right:28,"
+     "right:193,right+jump:5,right:28,right:78,right+jump:5,right:30,right+jump:5,"
+     "right:30,right+jump:5,right:30,right:96,right+jump:5,right:28,right:174,wait:5,"
+     "action:1,wait:100"},
     {"Deep jungle",  // the shelf, the floor, the walkway behind, the steps, falling planks,
                      // the high ledge and its cache, the moving plank, the stumps, the trees
      "right:40,wait:20,right:175,right+jump:5,right:28,wait:40,right:36,right+jump:5,"
