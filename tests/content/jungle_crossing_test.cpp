@@ -14,8 +14,8 @@ using crossing::Leg;
 // Each leg reaches its level's exit without losing a life; the timings follow the level's
 // creatures and moving planks.
 const Leg kCrossing[] = {
-    {"The jungle",  // a pit, a snake, the hill, a plant, the waterfall plank, steps, falling
-                    // planks, the ridge, planks that fall, the sliding plank, the floor, a pit
+    {"The jungle",  // a pit, a snake, the hill, the waterfall plank, steps, falling planks,
+                    // the ridge, planks that fall, the sliding plank, the floor, a pit, the steps
      "right:168,right+jump:5,right:28,right:36,right+jump:5,right:85,right:196,"
      "right+jump:5,right:40,right:10,wait:60,right:30,wait:320,right+jump:5,right:40,"
      "right:18,right+jump:5,right:27,right+jump:5,right:27,right+jump:5,right:27,right:36,"
@@ -25,7 +25,10 @@ const Leg kCrossing[] = {
      "right+jump:5,right:30,right:74,right+jump:5,right:28,wait:10,right:12,right+jump:5,"
      "right:28,right:60,right+jump:5,right:28,right:105,right+jump:5,right:28,right:322,"
      "right+jump:5,right:28,right:188,right+jump:5,right:28,right:96,right+jump:5,"
-     "right:28,right:165,right+jump:5,right:28,right:29,wait:5,action:1,wait:100"},
+     "right:28,right:165,right+jump:5,right:28,right:142,right+jump:5,right:28,right:14,"
+     "right+jump:5,right:28,right:40,right+jump:5,right:28,right:34,right+jump:5,right:28,"
+     "right:90,right:50,right+jump:5,right:28,right:60,right+jump:5,right:28,right:57,"
+     "wait:5,action:1,wait:100"},
     {"The jungle heights",  // the floor, planks up to the lift, the lift, up left and back
      "right:80,right+jump:5,right:28,right:10,right:54,right+jump:5,right:28,right:81,"
      "right+jump:5,right:28,right:155,jump:5,wait:35,right:30,right+jump:5,right:28,"
@@ -47,8 +50,9 @@ const Leg kCrossing[] = {
      "right:28,right:60,right+jump:5,right:45,right:150,right+jump:5,right:28,right:42,"
      "right+jump:5,right:28,right:84,right+jump:5,right:28,right:81,right+jump:5,right:28,"
      "right:193,right+jump:5,right:28,right:78,right+jump:5,right:30,right+jump:5,"
-     "right:30,right+jump:5,right:30,right:96,right+jump:5,right:28,right:174,wait:5,"
-     "action:1,wait:100"},
+     "right:30,right+jump:5,right:30,right:96,right+jump:5,right:28,right:222,"
+     "right+jump:5,right:28,right:72,right+jump:5,right:28,right:66,right+jump:5,right:28,"
+     "right:45,wait:5,action:1,wait:100"},
     {"Deep jungle",  // the shelf, the floor, the walkway behind, the steps, falling planks,
                      // the high ledge and its cache, the moving plank, the stumps, the trees
      "right:40,wait:20,right:175,right+jump:5,right:28,wait:40,right:36,right+jump:5,"
@@ -64,7 +68,8 @@ const Leg kCrossing[] = {
      "right:28,right:60,right+jump:5,right:28,right+jump:5,right:28,right+jump:5,right:28,"
      "right:72,right+jump:5,right:32,right+jump:5,right:32,right+jump:5,right:32,"
      "right+jump:5,right:32,right:111,right+jump:5,right:28,right:87,right+jump:5,"
-     "right:28,right:70,wait:5,action:1,wait:100"},
+     "right:28,right:162,right+jump:5,right:28,right:51,right+jump:5,right:28,right:66,"
+     "right+jump:5,right:28,right:75,wait:5,action:1,wait:100"},
     {"The boss",  // onto the bridge over the ape, down to the console, to the exit
      "right:170,right+jump:5,right:27,right+jump:5,right:27,right:300,wait:5,action:1,"
      "wait:100"},
