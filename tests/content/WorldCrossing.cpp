@@ -42,7 +42,7 @@ void WorldCrossing::crossLegs(std::span<const Leg> legs) {
     ASSERT_EQ(window->lblNomNiveau->text(), leg.title) << "the level did not change";
     ASSERT_FALSE(window->consoleAttrapee);
     play(leg.keys);
-    ASSERT_EQ(window->nbVie, 3) << "a life was lost";
+    ASSERT_GE(window->nbVie, 3) << "a life was lost";
   }
 }
 

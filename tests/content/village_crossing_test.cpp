@@ -3,7 +3,7 @@
 // lane, then into the lord's manor, where the knight at the keep's gate is beaten, the console
 // caught and the
 // exit leads to the village's bonus stage, played to its result, and then to the map. Keys
-// are held as a player would hold them, tick by tick, at the easy difficulty. The hero carries
+// are held as a player would hold them, tick by tick, at the normal difficulty. The hero carries
 // the first sword, as bought from the black-smith.
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@ class VillageCrossing : public crossing::WorldCrossing {
  protected:
   void SetUp() override {
     showWindow();
+    window->difficulte = TDifficulte::normal;
     window->aEpee = true;
     // As the world map enters the village.
     enterWorld("village", "bonusms");
