@@ -284,24 +284,13 @@ std::set<std::string> openingsAlike(const std::vector<std::string>& names) {
   return alike;
 }
 
-// The pairs of levels that open on screens more than 80 % alike.
-const std::set<std::string> kOpeningsAlikeToday{"foretest foretnord",
-                                                "foretest foretouest",
-                                                "foretnord foretouest",
-                                                "foretnord foretsud",
-                                                "foretouest foretsud",
-                                                "grotte grotte4",
-                                                "jungle jungle2",
-                                                "jungle jungle4",
-                                                "montagne montagnebatisse",
-                                                "montagne montagnetop",
-                                                "montagnebatisse montagnetop"};
-
-TEST(LevelsCheck, EveryLevelOpensOnItsOwnScreenButThePairsKnownToday) {
+TEST(LevelsCheck, EveryLevelOpensOnItsOwnScreen) {
   std::vector<std::string> names;
   for (const auto& [name, level] : embeddedLevels())
     if (!isBonusStage(level)) names.push_back(name);
-  EXPECT_EQ(openingsAlike(names), kOpeningsAlikeToday);
+  for (const std::string& pair : openingsAlike(names))
+    ADD_FAILURE() << pair << ": the openings share more than " << kMostSharedPixels * 100
+                  << " % of their pixels";
 }
 
 // The check itself: a level and its copy open alike; two levels of one world that differ do not.
