@@ -213,29 +213,38 @@ TEST(LevelsCheck, NothingHurtsAnIdleHeroAtTheStart) {
       ADD_FAILURE() << name << ": " << fault;
 }
 
+// A level started at 1920 x 1080 in a window of its own (a room before it would have shrunk the
+// play area), with three lives and no points.
+struct StartedLevel {
+  StartedLevel(const std::string& name, TDifficulte difficulte) {
+    app.show(*window);
+    app.resize(1920, 1080);
+    window->layZoneJeu->setVisible(true);
+    window->difficulte = difficulte;
+    window->initialiserFrame();
+    window->nomNiveau = name;
+    window->nbVie = 3;
+    window->nbPoints = 0;
+    window->changerNiveau(name, -1, -1, 1);
+  }
+  platform::HeadlessHost host;
+  platform::Application app{host};
+  std::unique_ptr<TfMain> window = std::make_unique<TfMain>();
+};
+
 // The same through the real play loop, at the hardest difficulty: a hero left alone at every
 // level's start scores nothing (nothing scores without the player) and is not hurt.
 TEST(LevelsCheck, AnIdleHeroScoresNothingAndIsNotHurt) {
   for (const auto& [name, level] : embeddedLevels()) {
     if (isBonusStage(level)) continue;
     SCOPED_TRACE(name);
-    platform::HeadlessHost host;
-    platform::Application app(host);
-    auto window = std::make_unique<TfMain>();
-    app.show(*window);
-    app.resize(1920, 1080);
-    window->layZoneJeu->setVisible(true);
-    window->difficulte = TDifficulte::difficile;
-    window->initialiserFrame();
-    window->nomNiveau = name;
-    window->nbVie = 3;
-    window->nbPoints = 0;
-    window->changerNiveau(name, -1, -1, 1);
-    const float energy = window->nbEnergie;
-    host.advance(app, levelcheck::kIdleStartSeconds * 1000);
-    ASSERT_EQ(window->nbVie, 3) << "the level did not play";
-    EXPECT_EQ(window->nbPoints, 0) << "the score rose by itself";
-    EXPECT_GE(window->nbEnergie, energy) << "the hero was hurt";
+    StartedLevel started(name, TDifficulte::difficile);
+    TfMain& window = *started.window;
+    const float energy = window.nbEnergie;
+    started.host.advance(started.app, levelcheck::kIdleStartSeconds * 1000);
+    ASSERT_EQ(window.nbVie, 3) << "the level did not play";
+    EXPECT_EQ(window.nbPoints, 0) << "the score rose by itself";
+    EXPECT_GE(window.nbEnergie, energy) << "the hero was hurt";
   }
 }
 
@@ -245,19 +254,10 @@ TEST(LevelsCheck, EveryWorldUsesTheBackPlane) {
       ADD_FAILURE() << fault;
 }
 
-// A level's opening screen: the window at 1920 x 1080 as the level starts, in a window of its
-// own (a room before it would have shrunk the play area).
+// A level's opening screen: the window as the level starts.
 platform::Bitmap openingScreen(const std::string& name) {
-  platform::HeadlessHost host;
-  platform::Application app(host);
-  auto window = std::make_unique<TfMain>();
-  app.show(*window);
-  app.resize(1920, 1080);
-  window->layZoneJeu->setVisible(true);
-  window->initialiserFrame();
-  window->nomNiveau = name;
-  window->changerNiveau(name, -1, -1, 1);
-  return platform::render::snapshotBitmap(*window, 1920, 1080).value_or(platform::Bitmap());
+  StartedLevel started(name, TDifficulte::facile);
+  return platform::render::snapshotBitmap(*started.window, 1920, 1080).value_or(platform::Bitmap());
 }
 
 // The share of two screens' pixels that are the same, read on every second pixel of every
