@@ -30,7 +30,7 @@ const Start kStarts[] = {
     {"villageboss"},
     {"jungleboss"},
     {"chateau1"},
-    {"chateau1", 93, 10},  // the dark lord's hall, past the boss theme's trigger
+    {"chateau1", 282, 10},  // the dark lord's hall, past the boss theme's trigger
 };
 
 // "right+jump:5,right:20" `times` times over.
@@ -105,7 +105,7 @@ TEST_F(BossRooms, StruckDownWithTheFirstSwordTheBossLetsTheHeroThrough) {
       {{"villageboss"},
        "right:178," + strikes + ",right:40,right+jump:5,right:60,wait:5,action:1,wait:100"},
       {{"jungleboss"}, "right:111," + strikes + ",right:418,wait:5,action:1,wait:100"},
-      {{"chateau1", 93, 10},
+      {{"chateau1", 282, 10},
        "wait:10,right:159," + strikes + ",right:230,wait:5,action:1,wait:110"},
   };
   for (TDifficulte difficulty : {TDifficulte::facile, TDifficulte::normal}) {
