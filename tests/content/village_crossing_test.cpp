@@ -29,14 +29,17 @@ const Leg kCrossing[] = {
      "right:200,wait:5,action:1,wait:100"},
     {"the taverne, and out", 1024, "wait:5,action:1,wait:100"},
     {"the teleporter to the back lane, its rat, the teleporter over the stream, the east street "
-     "with its rat and gaps, the teleporter at the east gate to the manor's yard, the manor's door",
+     "with its rat, gaps, braziers and the plank to and fro, the teleporter at the east gate to "
+     "the manor's yard, the manor's door",
      11072,
      "right:39,wait:5,action:1,wait:40,right:300,wait:8,action:1,wait:35,"
      "right:140,wait:5,action:1,wait:40,right:57,action:1,wait:35,"
-     "right:41,right+jump:5,right:25,right:108,right+jump:5,right:25,right:198,"
-     "right+jump:5,right:25,right:107,right+jump:5,right:25,right:245,right+jump:5,"
-     "right:25,right:152,right+jump:5,right:25,right:199,right+jump:5,right:25,"
-     "right:199,right+jump:5,right:25,right:328,"
+     "right:41,right+jump:5,right:25,right:108,right+jump:5,right:25,right:98,"
+     "right+jump:5,right:25,right:70,right+jump:5,right:25,right:104,wait:1,right:4,"
+     "right+jump:5,right:20,wait:190,right:14,right+jump:5,right:25,right:173,"
+     "right+jump:5,right:25,right:153,right+jump:5,right:25,right:88,right+jump:5,"
+     "right:25,right:81,right+jump:5,right:25,right:88,right+jump:5,right:25,"
+     "right:80,right+jump:5,right:25,right:329,"
      "wait:5,action:1,wait:40,left:37,wait:5,action:1,wait:100"},
     {"the manor: the knight at the keep's gate struck until he falls, the dais, the console, "
      "the way out",
