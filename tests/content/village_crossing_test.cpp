@@ -29,7 +29,7 @@ const Leg kCrossing[] = {
      "right:200,wait:5,action:1,wait:100"},
     {"the taverne, and out", 1024, "wait:5,action:1,wait:100"},
     {"the teleporter to the back lane, its rat, the teleporter over the stream, the east street "
-     "with its rat, gaps, braziers and the plank to and fro, the teleporter at the east gate to "
+     "with its rat, gaps, braziers and the planks to and fro, the teleporter at the east gate to "
      "the manor's yard, the manor's door",
      11072,
      "right:39,wait:5,action:1,wait:40,right:300,wait:8,action:1,wait:35,"
@@ -38,8 +38,9 @@ const Leg kCrossing[] = {
      "right+jump:5,right:25,right:70,right+jump:5,right:25,right:104,wait:1,right:4,"
      "right+jump:5,right:20,wait:190,right:14,right+jump:5,right:25,right:173,"
      "right+jump:5,right:25,right:153,right+jump:5,right:25,right:88,right+jump:5,"
-     "right:25,right:81,right+jump:5,right:25,right:88,right+jump:5,right:25,"
-     "right:80,right+jump:5,right:25,right:329,"
+     "right:25,right:77,wait:1,right:4,right+jump:5,right:20,wait:190,right:14,"
+     "right+jump:5,right:25,right:16,right+jump:5,right:25,right:80,right+jump:5,"
+     "right:25,right:329,"
      "wait:5,action:1,wait:40,left:37,wait:5,action:1,wait:100"},
     {"the manor: the knight at the keep's gate struck until he falls, the dais, the console, "
      "the way out",
