@@ -21,16 +21,27 @@ struct Leg {
 
 // Each leg ends at a door; the timings follow the rats, the knight and the transitions.
 const Leg kCrossing[] = {
-    {"the street, to the black-smith's door", 3840, "right:62,wait:5,action:1,wait:100"},
+    {"the street, to the black-smith's door", 11072, "right:62,wait:5,action:1,wait:100"},
     {"the black-smith's house, and out", 768, "wait:5,action:1,wait:100"},
     {"the street and the market square, to the taverne",  // a sword stroke at each rat
-     3840,
+     11072,
      "right:60,wait:30,action:1,wait:35,right:56,action:1,wait:35,"
      "right:200,wait:5,action:1,wait:100"},
     {"the taverne, and out", 1024, "wait:5,action:1,wait:100"},
-    {"the teleporter to the back lane, its rat, the teleporter back, the manor's door", 3840,
+    {"the teleporter to the back lane, its rat, the teleporter over the stream, the east street "
+     "with its rat, gaps, braziers and the planks to and fro, the teleporter at the east gate to "
+     "the manor's yard, the manor's door",
+     11072,
      "right:39,wait:5,action:1,wait:40,right:300,wait:8,action:1,wait:35,"
-     "right:167,wait:5,action:1,wait:40,right:29,wait:5,action:1,wait:100"},
+     "right:140,wait:5,action:1,wait:40,right:57,action:1,wait:35,"
+     "right:41,right+jump:5,right:25,right:108,right+jump:5,right:25,right:98,"
+     "right+jump:5,right:25,right:70,right+jump:5,right:25,right:104,wait:1,right:4,"
+     "right+jump:5,right:20,wait:190,right:14,right+jump:5,right:25,right:173,"
+     "right+jump:5,right:25,right:153,right+jump:5,right:25,right:88,right+jump:5,"
+     "right:25,right:77,wait:1,right:4,right+jump:5,right:20,wait:190,right:14,"
+     "right+jump:5,right:25,right:16,right+jump:5,right:25,right:80,right+jump:5,"
+     "right:25,right:329,"
+     "wait:5,action:1,wait:40,left:37,wait:5,action:1,wait:100"},
     {"the manor: the knight at the keep's gate struck until he falls, the dais, the console, "
      "the way out",
      1152,
