@@ -120,23 +120,29 @@ const World kWorlds[] = {
           "wait:5,action:1,wait:100"},
          {"The jungle heights",  // the floor, planks up to the lift, the lift, up left and back,
                                  // then the canopy: falling planks, a snake, the sliding plank,
-                                 // plants, a bridge
+                                 // plants, a bridge; then the high crowns: plants, falling planks
           "right:80,right+jump:5,right:28,right:10,right:54,right+jump:5,right:28,right:81,"
-          "right+jump:5,right:28,right:155,jump:5,wait:35,right:30,right+jump:5,right:28,"
-          "right:13,right+jump:5,right:28,right:13,right+jump:5,right:28,right:13,right+jump:5,"
-          "right:28,wait:5,right:23,wait:120,right:22,wait:255,left+jump:5,left:28,left:20,"
-          "left+jump:5,left:28,left:13,left+jump:5,left:28,left:13,left+jump:5,left:28,left:13,"
-          "left+jump:5,left:28,left:13,left+jump:5,left:28,wait:5,right:18,right+jump:5,"
+          "right+jump:5,right:28,right:155,jump:5,wait:35,right:30,right+jump:5,right:28,right:13,"
+          "right+jump:5,right:28,right:13,right+jump:5,right:28,right:13,right+jump:5,right:28,"
+          "wait:5,right:23,wait:120,right:22,wait:255,left+jump:5,left:28,left:20,left+jump:5,"
+          "left:28,left:13,left+jump:5,left:28,left:13,left+jump:5,left:28,left:13,left+jump:5,"
+          "left:28,left:13,left+jump:5,left:28,wait:5,right:18,right+jump:5,right:28,right:13,"
+          "right+jump:5,right:28,right:13,right+jump:5,right:28,right:13,right+jump:5,right:28,"
+          "right:114,right+jump:5,right:26,right+jump:5,right:26,right+jump:5,right:26,right:12,"
+          "right+jump:5,right:28,right:9,right+jump:5,right:28,wait:40,right:12,right+jump:5,"
+          "right:28,right:24,right+jump:5,right:28,right:20,right+jump:5,right:36,right+jump:5,"
+          "right:32,right:1,right+jump:5,right:30,right+jump:5,right:26,right:42,right+jump:5,"
+          "right:28,right+jump:5,right:40,wait:200,right:30,right+jump:5,right:28,right:15,"
+          "right+jump:5,right:28,right:42,right+jump:5,right:28,right:10,right+jump:5,right:28,"
+          "right:18,right+jump:5,right:32,right+jump:5,right:32,right+jump:5,right:32,right+jump:5,"
+          "right:28,right+jump:5,right:28,right:15,right+jump:5,right:28,right:7,right:22,"
+          "right+jump:5,right:28,right:38,right+jump:5,right:28,right:15,right+jump:5,right:28,"
+          "right:55,right+jump:5,right:28,right:16,right+jump:5,right:28,right:13,right+jump:5,"
+          "right:28,right:13,right+jump:5,right:28,right:13,right+jump:5,right:28,right:28,"
+          "right+jump:5,right:28,right:26,right+jump:5,right:28,right:38,right+jump:5,right:28,"
+          "right:31,right+jump:5,right:28,right:33,right+jump:5,right:28,right:21,right+jump:5,"
           "right:28,right:13,right+jump:5,right:28,right:13,right+jump:5,right:28,right:13,"
-          "right+jump:5,right:28,right:114,right+jump:5,right:26,right+jump:5,right:26,"
-          "right+jump:5,right:26,right:12,right+jump:5,right:28,right:9,right+jump:5,right:28,"
-          "wait:40,right:12,right+jump:5,right:28,right:24,right+jump:5,right:28,right:20,"
-          "right+jump:5,right:36,right+jump:5,right:32,right:1,right+jump:5,right:30,"
-          "right+jump:5,right:26,right:42,right+jump:5,right:28,right+jump:5,right:40,wait:200,"
-          "right:30,right+jump:5,right:28,right:15,right+jump:5,right:28,right:42,right+jump:5,"
-          "right:28,right:10,right+jump:5,right:28,right:18,right+jump:5,right:32,right+jump:5,"
-          "right:32,right+jump:5,right:32,right+jump:5,right:28,right+jump:5,right:28,right:15,"
-          "right+jump:5,right:28,right:7,wait:5,action:1,wait:100"},
+          "right+jump:5,right:28,right:57,wait:5,action:1,wait:104"},
          {"The bottom",  // shelf after shelf down over the falls: snakes, a plant, falling planks,
                          // the sliding plank, the stone, the parrot's plant, the river floor
           "right:153,right+jump:5,right:45,wait:80,right:66,right+jump:5,right:28,right:18,"
