@@ -58,10 +58,10 @@ TEST(CaveLevels, TheFirstLevelCarriesTheWorldsTimeBudget) {
   EXPECT_LT(normal, easy);
 }
 
-// The flood's water is re-armed at the shaft's bottom (row 60) at every start but keeps the stop
-// it was given from its placement: its picture's top moved by its rows. It rises over the
-// shaft's whole width, stops before it wets a hero standing at the exit on the top ledge, and
-// leaves a hero idle at the start dry for his first 5 s.
+// The flood's waters are re-armed at the shaft's bottom (row 60) at every start but keep the stop
+// each was given from its placement: its picture's top moved by its rows. Side by side they rise
+// over the shaft's whole width, stop before they wet a hero standing at the exit on the top
+// ledge, and leave a hero idle at the start dry for his first 5 s.
 TEST(CaveLevels, TheFloodsWaterLeavesTheStartDryAndStopsUnderTheExit) {
   const json flood = embeddedLevel("grotte3");
   ASSERT_EQ(flood["height"].get<int>(), 60);
@@ -72,7 +72,7 @@ TEST(CaveLevels, TheFloodsWaterLeavesTheStartDryAndStopsUnderTheExit) {
   const int bottom = 60 * 32;
   const int exitFeet = exitRow(flood, "map") * 32;
   const int startFeet = (flood["playerStartPosY"].get<int>() + 1) * 32;
-  int waters = 0;
+  int waters = 0, coveredTo = 0;
   for (const std::string& item : split(flood["niveau"]["ennemis"], ';')) {
     const auto fields = split(item, ':');
     const json& enemy = flood["ennemiElement"][std::stoul(fields[0])];
@@ -89,10 +89,12 @@ TEST(CaveLevels, TheFloodsWaterLeavesTheStartDryAndStopsUnderTheExit) {
     ASSERT_LT(stop, startFeet) << "the water never rises";
     const double pixelsPerSecond = double(bottom - stop) / std::stod(move[1]);
     EXPECT_GE((bottom + crest - startFeet) / pixelsPerSecond, 5.0) << "the start is flooded";
-    EXPECT_EQ(std::stoi(fields[2]), 0);
-    EXPECT_GE(std::stoi(hitBox[2]), flood["width"].get<int>() * 32) << "a dry column";
+    const int left = std::stoi(fields[2]) * 32 + std::stoi(hitBox[0]);
+    EXPECT_LE(left, coveredTo) << "a dry column";
+    coveredTo = std::max(coveredTo, left + std::stoi(hitBox[2]));
   }
-  EXPECT_EQ(waters, 1);
+  EXPECT_GE(waters, 1);
+  EXPECT_GE(coveredTo, flood["width"].get<int>() * 32) << "a dry column on the right";
 }
 
 TEST(CaveLevels, TheBonusStageAsksThirtyFiveGoldAndShowsTheConsole) {

@@ -223,17 +223,17 @@ const World kWorlds[] = {
           "right:28,wait:2,right:80,right+jump:5,right:28,wait:2,right:74,right+jump:5,right:28,"
           "wait:2,right:105,right+jump:5,right:28,wait:2,right:95,right+jump:5,right:28,wait:2,"
           "right:600,right:178,wait:5,action:1,wait:110"},
-         {"Flood",  // up the planks ahead of the water, past the spider, a ride on the mine plank,
-                    // the falling planks, the last climb; back for the console, on to the exit
-          "right:53,right+jump:5,right:28,wait:5,right:24,right+jump:5,right:28,wait:5,left:10,"
-          "left+jump:5,left:28,wait:5,left:19,left+jump:5,left:28,wait:2,left:10,left+jump:5,"
-          "left:28,wait:45,right+jump:5,right:22,wait:320,right:20,right+jump:5,right:25,wait:5,"
-          "left+jump:5,left:25,left+jump:5,left:25,left+jump:5,left:25,left+jump:5,left:25,wait:10,"
-          "right:22,right+jump:5,right:25,wait:3,right:20,right+jump:5,right:25,wait:3,right:20,"
-          "right+jump:5,right:25,wait:3,left+jump:5,left:25,wait:3,left:22,left+jump:5,left:25,"
-          "wait:3,left:20,left+jump:5,left:25,wait:10,right:8,right+jump:5,right:25,wait:3,"
-          "right:17,right+jump:5,right:25,wait:3,right:25,right+jump:5,right:25,wait:3,left:25,"
-          "left+jump:5,left:25,wait:3,left:62,right:140,wait:5,action:1,wait:110"},
+         {"Flood",  // along every plank floor and up through its opening ahead of the
+                    // water: the falling planks, a ride on the mine plank, under the
+                    // spider, the hidden life by the top; the console, on to the exit
+          "right:420,jump:5,wait:35,jump:5,wait:35,left+jump:5,left:430,jump:5,wait:35,jump:5,"
+          "wait:35,right+jump:5,right:450,jump:5,wait:35,jump:5,wait:35,left+jump:5,left:450,"
+          "jump:5,wait:35,jump:5,wait:35,right+jump:5,right:200,right:300,jump:5,wait:35,jump:5,"
+          "wait:35,left+jump:5,left:450,jump:5,wait:35,jump:5,wait:35,right+jump:5,right:25,"
+          "right:215,right+jump:5,right:22,wait:270,right+jump:5,right:40,right:150,jump:5,"
+          "wait:35,jump:5,wait:35,left+jump:5,left:450,jump:5,wait:35,jump:5,wait:35,"
+          "right+jump:5,right:20,wait:200,right:420,jump:5,wait:35,jump:5,wait:35,left+jump:5,"
+          "left:25,left:50,jump:5,wait:40,left:326,wait:5,action:1,wait:110"},
      }},
     {"Desert",
      "hills1",
