@@ -40,6 +40,24 @@ AlphaColor linearGradientAt(const Gradient& gradient, const RectF& shape, PointF
   return mix(gradient.start.color, gradient.stop.color, std::clamp(t, 0.0f, 1.0f));
 }
 
+// Whether a two-stop linear gradient changes linearly over the whole of `shape`: no corner of it
+// lies before the first stop or past the last, where the colour stays the stop's.
+bool linearOverShape(const Gradient& gradient) {
+  const float dx = gradient.stopPoint.x - gradient.startPoint.x;
+  const float dy = gradient.stopPoint.y - gradient.startPoint.y;
+  const float lengthSquared = dx * dx + dy * dy;
+  const float span = gradient.stop.offset - gradient.start.offset;
+  if (lengthSquared <= 0 || span <= 0) return false;
+  for (const PointF corner : {PointF{0, 0}, PointF{1, 0}, PointF{0, 1}, PointF{1, 1}}) {
+    const float along =
+        ((corner.x - gradient.startPoint.x) * dx + (corner.y - gradient.startPoint.y) * dy) /
+        lengthSquared;
+    const float t = (along - gradient.start.offset) / span;
+    if (t < 0 || t > 1) return false;
+  }
+  return true;
+}
+
 // Whether `outline` is the plain rectangle `shape` (no rounded corners) and `matrix` neither
 // rotates, skews nor mirrors it; if so, the output pixels whose centres it covers.
 bool plainRectangleOnOutput(const RectF& shape, const std::vector<PointF>& outline,
@@ -351,6 +369,10 @@ bool SceneRenderer::paintRadialLayer(int width, int height, AlphaColor centre, A
 
 bool SceneRenderer::fillRowGradient(const Gradient& gradient, const RectF& shape,
                                     const std::vector<PointF>& outline, const DrawState& state) {
+  // A driver shades a mesh's colours between its corners itself, in one draw where rows would
+  // cost it one each: rows are left to a software renderer, and to a gradient that stops inside
+  // the shape (a mesh cannot hold its colour still past the stop).
+  if (!software_ && linearOverShape(gradient)) return false;
   const Matrix& matrix = state.matrix;
   const bool alongRows = gradient.startPoint.x == gradient.stopPoint.x;
   if (!alongRows || matrix.m12 != 0 || matrix.m21 != 0 || matrix.m22 == 0) return false;

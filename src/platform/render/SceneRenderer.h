@@ -224,7 +224,8 @@ class SceneRenderer {
   // cannot be made.
   bool paintRadialLayer(int width, int height, AlphaColor centre, AlphaColor rim);
   // A linear fill whose colour changes only from row to row of the output (a gradient down an
-  // unrotated shape), as one run of pixels per row; false (nothing drawn) for other fills.
+  // unrotated shape), as one run of pixels per row; false (nothing drawn) for other fills, and on
+  // a GL renderer for a gradient linear over the whole shape (drawn as a mesh instead).
   bool fillRowGradient(const Gradient& gradient, const RectF& shape,
                        const std::vector<PointF>& outline, const DrawState& state);
   void drawText(const std::string& text, const TextSettings& settings, const RectF& box,
