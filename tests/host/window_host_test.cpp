@@ -14,6 +14,7 @@
 #include "platform/core/Bitmap.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/render/Snapshot.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/TextureStorage.h"
 #include "platform/scene/EditBoxes.h"
 #include "platform/scene/ListBoxes.h"
@@ -391,69 +392,78 @@ TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
 // A large picture drawn part by part shows under each output pixel the picture pixel beneath that
 // pixel's centre, or the background where that one is transparent: one with a see-through pixel
 // in every cell of it (each picture pixel coloured by its place), so that it is drawn part by part
-// to its last row and column, and an opaque one of flat bands of colour with a block and a scatter
-// of pixels coloured by their place, whose flat areas are drawn in their own colour. A centre
-// within a pixel of a picture pixel's edge may show either side: the copy is placed on whole
-// output pixels.
+// to its last row and column; an opaque one of flat bands of colour with a block and a scatter
+// of pixels coloured by their place, whose flat areas are drawn in their own colour; and one
+// wider than a strip of columns held in a texture, mostly transparent, its few patches and its
+// crest crossing from one strip into the next where the window shows it. A centre within a pixel
+// of a picture pixel's edge may show either side: the copy is placed on whole output pixels.
 TEST_F(WindowTest, EveryPixelOfAPictureDrawnPartByPartShowsThePicturePixelUnderIt) {
-  constexpr int kWidth = 360;
-  constexpr int kHeight = 200;
-  constexpr float kScale = 2.5f;
-  constexpr float kLeft = 37.3f;
-  constexpr float kTop = 41.6f;
   const auto byPlace = [](int x, int y) { return 0xFF000000u | (x << 8) | y; };
   struct Case {
     const char* what;
+    int width, height;
+    float left, top, scale;
     std::function<AlphaColor(int x, int y)> pixelAt;  // 0: transparent
   };
+  constexpr int kStrip = render::kStripWidth;
   const Case cases[] = {
-      {"a see-through pixel in every cell",
+      {"a see-through pixel in every cell", 360, 200, 37.3f, 41.6f, 2.5f,
        [&](int x, int y) {
-         const bool seeThrough =
-             (x % 64 == 5 && y % 16 == 3) || (x == kWidth - 1 && y == kHeight - 1);
+         const bool seeThrough = (x % 64 == 5 && y % 16 == 3) || (x == 359 && y == 199);
          return seeThrough ? 0u : byPlace(x, y);
        }},
-      {"flat bands of colour with a block and a scatter of other pixels",
+      {"flat bands of colour with a block and a scatter of other pixels", 360, 200, 37.3f, 41.6f,
+       2.5f,
        [&](int x, int y) {
          const bool detail = (x >= 200 && x < 260 && y >= 50 && y < 120) ||
-                             (x % 47 == 7 && y % 29 == 11) || x == kWidth - 1;
+                             (x % 47 == 7 && y % 29 == 11) || x == 359;
          if (detail) return byPlace(x, y);
          return 0xFF000000u | (x < 150 ? 0x400000u : 0x004000u) | ((y / 13 * 17) & 0xFF);
        }},
+      {"patches and a crest across the edge of two strips", kStrip + 700, 220,
+       450.3f - 1.5f * kStrip, 30.6f, 1.5f,
+       [&](int x, int y) {
+         const bool crest = y >= 150 + (x * 7) % 23;
+         const bool patch = (x >= kStrip - 70 && x < kStrip + 40 && y >= 40 && y < 90) ||
+                            (x >= kStrip + 200 && x < kStrip + 230 && y >= 10 && y < 20) ||
+                            (x % 97 == 3 && y % 41 == 17);
+         return crest || patch ? byPlace(x, y) : 0u;
+       }},
   };
+  button->setVisible(false);  // the background alone lies beneath the picture
   auto* image = make<Image>(&form);
   image->wrapMode = ImageWrapMode::Stretch;
-  image->setPosition(kLeft, kTop);
-  image->setSize(kScale * kWidth, kScale * kHeight);
   host->showWindow();
-  // The picture pixels along one axis whose area lies within a pixel of an output centre.
-  const auto near = [](float centre, float origin, int count) {
-    const int first = static_cast<int>(std::floor((centre - 1 - origin) / kScale));
-    const int last = static_cast<int>(std::floor((centre + 1 - origin) / kScale));
-    return std::pair{std::max(first, 0), std::min(last, count - 1)};
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Bitmap picture(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) picture.setPixel(x, y, c.pixelAt(x, y));
+    Bitmap picture(c.width, c.height);
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) picture.setPixel(x, y, c.pixelAt(x, y));
     }
+    image->setPosition(c.left, c.top);
+    image->setSize(c.scale * c.width, c.scale * c.height);
     image->setBitmap(picture);
     const std::optional<Bitmap> frame = host->drawAndRead(*app);
     ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+    // The picture pixels along one axis whose area lies within a pixel of an output centre.
+    const auto near = [&c](float centre, float origin, int count) {
+      const int first = static_cast<int>(std::floor((centre - 1 - origin) / c.scale));
+      const int last = static_cast<int>(std::floor((centre + 1 - origin) / c.scale));
+      return std::pair{std::max(first, 0), std::min(last, count - 1)};
+    };
+    const int right = std::min(static_cast<int>(c.left + c.scale * c.width) - 1, 998);
+    const int bottom = std::min(static_cast<int>(c.top + c.scale * c.height) - 1, 574);
     int wrong = 0;
-    for (int y = static_cast<int>(kTop) + 2; y < static_cast<int>(kTop + kScale * kHeight) - 1;
-         ++y) {
-      for (int x = static_cast<int>(kLeft) + 2; x < static_cast<int>(kLeft + kScale * kWidth) - 1;
-           ++x) {
-        const auto [left, right] = near(static_cast<float>(x) + 0.5f, kLeft, kWidth);
-        const auto [top, bottom] = near(static_cast<float>(y) + 0.5f, kTop, kHeight);
+    for (int y = std::max(static_cast<int>(c.top) + 2, 1); y < bottom; ++y) {
+      for (int x = std::max(static_cast<int>(c.left) + 2, 1); x < right; ++x) {
+        const auto [first, last] = near(static_cast<float>(x) + 0.5f, c.left, c.width);
+        const auto [top, under] = near(static_cast<float>(y) + 0.5f, c.top, c.height);
         const AlphaColor seen = frame->pixel(x, y);
         bool shown = false;
-        for (int py = top; py <= bottom && !shown; ++py) {
-          for (int px = left; px <= right && !shown; ++px) {
-            const AlphaColor under = picture.pixel(px, py);
-            shown = seen == (under == 0 ? kBackground : under);
+        for (int py = top; py <= under && !shown; ++py) {
+          for (int px = first; px <= last && !shown; ++px) {
+            const AlphaColor pixel = picture.pixel(px, py);
+            shown = seen == (pixel == 0 ? kBackground : pixel);
           }
         }
         if (!shown && ++wrong <= 5) {

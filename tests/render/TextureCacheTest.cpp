@@ -51,6 +51,56 @@ TEST(TextureCacheTest, VariantsKeepAlphaAndShape) {
   EXPECT_EQ(block.pixel(4, 0), picture.pixel(0, 0)) << "copies follow each other";
 }
 
+// A picture as wide as a level, mostly transparent, is held only where it shows: its runs cover
+// each pixel once, every pixel that shows lies in a run with a texture, and the textures hold
+// a few hundredths of the picture's pixels (the cells where it shows, in strips of columns).
+TEST(TextureCacheTest, AWideTransparentPictureIsHeldOnlyWhereItShows) {
+  constexpr int kWidth = 3000;
+  constexpr int kHeight = 300;
+  const auto shows = [](int x, int y) {
+    const bool acrossStrips = x >= 1000 && x < 1100 && y >= 200 && y < 250;
+    const bool speck = x >= 2500 && x < 2510 && y >= 10 && y < 20;
+    return acrossStrips || speck;
+  };
+  Bitmap picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (shows(x, y)) picture.setPixel(x, y, 0xFF00FF00u);
+    }
+  }
+  SoftwareTarget target(10, 10);
+  render::TextureCache cache(target.renderer, false);
+  const render::TextureRef texture =
+      cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
+  ASSERT_TRUE(texture);
+  ASSERT_TRUE(texture.inStrips);
+  std::vector<int> covered(kWidth * kHeight, 0);
+  std::vector<SDL_Texture*> textures;
+  for (const render::TexturePiece& piece : *texture.pieces) {
+    for (int y = piece.area.y; y < piece.area.y + piece.area.height; ++y) {
+      for (int x = piece.area.x; x < piece.area.x + piece.area.width; ++x) {
+        ++covered[y * kWidth + x];
+        if (shows(x, y)) {
+          EXPECT_NE(piece.texture, nullptr) << x << "," << y;
+        }
+      }
+    }
+    if (piece.texture != nullptr && std::ranges::find(textures, piece.texture) == textures.end()) {
+      textures.push_back(piece.texture);
+    }
+  }
+  EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }));
+  long held = 0;
+  for (SDL_Texture* one : textures) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(one, nullptr, nullptr, &width, &height);
+    held += static_cast<long>(width) * height;
+  }
+  EXPECT_EQ(textures.size(), 3u) << "the patch crosses into a second strip, the speck a third's";
+  EXPECT_LT(held, kWidth * kHeight / 25);
+}
+
 // A large picture is cut into pieces that cover each pixel once; each piece is marked opaque only
 // when every pixel of it is, and has no texture only when every pixel of it is see-through. A
 // block that is partly see-through is cut finer, so that its opaque rows are still copied without
@@ -75,7 +125,7 @@ TEST(TextureCacheTest, PiecesCoverThePictureOnceAndKnowWhatTheyHide) {
     const render::TextureRef texture =
         cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture.oneTexture, !separatePieces);
+    EXPECT_EQ(texture.inStrips, !separatePieces);
     std::vector<int> covered(kWidth * kHeight, 0);
     int opaquePixels = 0;
     for (const render::TexturePiece& piece : *texture.pieces) {
@@ -216,7 +266,7 @@ TEST(TextureCacheTest, RunsOfOneTextureAreCutIntoPartsOfOneKind) {
   const render::TextureRef texture =
       cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
   ASSERT_TRUE(texture);
-  ASSERT_TRUE(texture.oneTexture);
+  ASSERT_TRUE(texture.inStrips);
   int emptyParts = 0;
   int opaqueParts = 0;
   int flatParts = 0;

@@ -383,13 +383,15 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
                               const Placement& placement, SDL_Color tint, const Matrix& matrix,
                               SDL_BlendMode blend) {
   const bool axisAligned = matrix.m12 == 0 && matrix.m21 == 0 && matrix.m11 > 0 && matrix.m22 > 0;
-  // Where the piece lies in its texture: the whole picture's, or its own.
-  const RectI inTexture =
-      texture.oneTexture ? piece.area : RectI{0, 0, piece.area.width, piece.area.height};
+  // Where the piece lies in its texture: a strip's of the picture, or its own.
+  const RectI inTexture = piece.inTexture(piece.area);
   if (!axisAligned) {
     if (collecting_ != nullptr) return;
-    const auto width = static_cast<float>(texture.oneTexture ? texture.width : piece.area.width);
-    const auto height = static_cast<float>(texture.oneTexture ? texture.height : piece.area.height);
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(piece.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const auto width = static_cast<float>(textureWidth);
+    const auto height = static_cast<float>(textureHeight);
     const auto x = static_cast<float>(inTexture.x);
     const auto y = static_cast<float>(inTexture.y);
     const RectF uv{(x + source.left) / width, (y + source.top) / height, (x + source.right) / width,
@@ -463,16 +465,16 @@ SDL_Rect areaPixels(const RectI& area, const SDL_Rect& from, const SDL_Rect& to)
   return {across.start, down.start, across.end - across.start, down.end - down.start};
 }
 
-// The output pixels of a copy that show a part of its run where pixels of the picture show. The
-// picture pixels just beyond the part's sides are looked at too: a driver may sample the
-// neighbouring part's pixel for an output pixel on their shared edge.
-SDL_Rect shownPixels(const ContentGrid& content, const RectI& part, const SDL_Rect& from,
-                     const SDL_Rect& to) {
+// The output pixels of a copy of a piece that show a part of its run where pixels of the picture
+// show. The picture pixels just beyond the part's sides are looked at too: a driver may sample
+// the neighbouring part's pixel for an output pixel on their shared edge.
+SDL_Rect shownPixels(const ContentGrid& content, const TexturePiece& piece, const RectI& part,
+                     const SDL_Rect& from, const SDL_Rect& to) {
   const RectI shown =
       content.within(RectI{part.x - 1, part.y - 1, part.width + 2, part.height + 2});
   if (shown.width <= 0) return {};
-  SDL_Rect pixels = areaPixels(shown, from, to);
-  const SDL_Rect own = areaPixels(part, from, to);
+  SDL_Rect pixels = areaPixels(piece.inTexture(shown), from, to);
+  const SDL_Rect own = areaPixels(piece.inTexture(part), from, to);
   if (pixels.w <= 0 || own.w <= 0 || SDL_IntersectRect(&pixels, &own, &pixels) != SDL_TRUE) {
     return {};
   }
@@ -533,9 +535,9 @@ class CopyQuads {
   int textureHeight_ = 0;
 };
 
-bool meets(const RunPart& part, const SDL_Rect& from) {
-  return part.area.x < from.x + from.w && from.x < part.area.x + part.area.width &&
-         part.area.y < from.y + from.h && from.y < part.area.y + part.area.height;
+bool meets(const RectI& area, const SDL_Rect& from) {
+  return area.x < from.x + from.w && from.x < area.x + area.width && area.y < from.y + from.h &&
+         from.y < area.y + area.height;
 }
 
 }  // namespace
@@ -557,11 +559,12 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
   for (const Pass pass : {Pass::Flat, Pass::Opaque, Pass::SeeThrough}) {
     mesh.clear();
     for (const RunPart& part : piece.parts) {
-      if (part.empty || passOf(part) != pass || !meets(part, copy.from)) continue;
+      const RectI inTexture = piece.inTexture(part.area);
+      if (part.empty || passOf(part) != pass || !meets(inTexture, copy.from)) continue;
       // A see-through part, only where its pixels show.
       const SDL_Rect pixels = pass != Pass::SeeThrough || content == nullptr
-                                  ? areaPixels(part.area, copy.from, copy.to)
-                                  : shownPixels(*content, part.area, copy.from, copy.to);
+                                  ? areaPixels(inTexture, copy.from, copy.to)
+                                  : shownPixels(*content, piece, part.area, copy.from, copy.to);
       quads.add(mesh, pixels,
                 pass == Pass::Flat
                     ? SDL_Color{redOf(part.flat), greenOf(part.flat), blueOf(part.flat), 255}
@@ -574,8 +577,9 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
 
 void SceneRenderer::collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy) {
   for (const RunPart& part : piece.parts) {
-    if (!part.opaque || !meets(part, copy.from)) continue;
-    const SDL_Rect pixels = areaPixels(part.area, copy.from, copy.to);
+    const RectI inTexture = piece.inTexture(part.area);
+    if (!part.opaque || !meets(inTexture, copy.from)) continue;
+    const SDL_Rect pixels = areaPixels(inTexture, copy.from, copy.to);
     if (pixels.w > 0) collecting_->push_back(pixels);
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -257,17 +258,64 @@ std::vector<PieceArea> joinedCells(const RectI& area, int cellWidth, int cellHei
   return runs;
 }
 
-// The areas of a picture drawn as one texture: its bands of rows cut into pieces' widths, joined
-// into runs.
-std::vector<PieceArea> runsOf(const Bitmap& pixels) {
-  std::vector<PieceArea> runs =
-      joinedCells(RectI{0, 0, pixels.width(), pixels.height()}, kPieceSize, kBandHeight,
-                  [&pixels](const RectI& cell) { return coverageOf(pixels, cell); });
-  // Runs never overlap: the opaque ones first, so that the renderer hands them to the driver as
-  // one draw, then the see-through ones as another.
-  std::stable_partition(runs.begin(), runs.end(),
-                        [](const PieceArea& run) { return run.coverage.opaque; });
-  return runs;
+// The areas of a part of a picture held in one texture: its bands of rows cut into pieces'
+// widths, joined into runs.
+std::vector<PieceArea> runsOf(const Bitmap& pixels, const RectI& area) {
+  return joinedCells(area, kPieceSize, kBandHeight,
+                     [&pixels](const RectI& cell) { return coverageOf(pixels, cell); });
+}
+
+// The cells of runs of a strip (pieces' widths from its left, bands from the picture's top)
+// where any pixel shows; empty when none does.
+RectI showingCells(const Bitmap& pixels, const RectI& strip) {
+  int left = strip.x + strip.width;
+  int right = strip.x;
+  int top = strip.height;
+  int bottom = 0;
+  for (int y = strip.y; y < strip.y + strip.height; ++y) {
+    const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * pixels.width();
+    for (int x = strip.x; x < strip.x + strip.width; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) return {};
+  const auto down = [](int value, int origin, int step) {
+    return origin + (value - origin) / step * step;
+  };
+  const auto up = [](int value, int origin, int step, int end) {
+    return std::min(end, origin + (value - origin + step - 1) / step * step);
+  };
+  left = down(left, strip.x, kPieceSize);
+  right = up(right, strip.x, kPieceSize, strip.x + strip.width);
+  top = down(top, strip.y, kBandHeight);
+  bottom = up(bottom, strip.y, kBandHeight, strip.y + strip.height);
+  return {left, top, right - left, bottom - top};
+}
+
+// The parts of a strip around the cells that show in it: above, below, left and right of them
+// (the whole strip when none shows).
+std::array<RectI, 4> restOf(const RectI& strip, const RectI& shows) {
+  if (shows.width <= 0) return {strip, RectI{}, RectI{}, RectI{}};
+  const int showsRight = shows.x + shows.width;
+  const int showsBottom = shows.y + shows.height;
+  return {RectI{strip.x, strip.y, strip.width, shows.y - strip.y},
+          RectI{strip.x, showsBottom, strip.width, strip.y + strip.height - showsBottom},
+          RectI{strip.x, shows.y, shows.x - strip.x, shows.height},
+          RectI{showsRight, shows.y, strip.x + strip.width - showsRight, shows.height}};
+}
+
+// An area grown by a pixel on every side, within the picture: a driver may sample the picture
+// pixel just beyond a run's edge for an output pixel on it.
+RectI withRing(const RectI& area, const Bitmap& pixels) {
+  const int left = std::max(area.x - 1, 0);
+  const int top = std::max(area.y - 1, 0);
+  const int right = std::min(area.x + area.width + 1, pixels.width());
+  const int bottom = std::min(area.y + area.height + 1, pixels.height());
+  return {left, top, right - left, bottom - top};
 }
 
 // The colour of every pixel of an area, or 0 when they differ.
@@ -288,12 +336,8 @@ AlphaColor flatColourOf(const Bitmap& pixels, const RectI& area) {
 // and opaque cells told apart by their colour when `findFlats`.
 std::vector<RunPart> partsOf(const Bitmap& pixels, const RectI& run, int cellWidth, int cellHeight,
                              bool findFlats) {
-  const auto withRing = [&pixels, findFlats](const RectI& cell) {
-    const int left = std::max(cell.x - 1, 0);
-    const int top = std::max(cell.y - 1, 0);
-    const int right = std::min(cell.x + cell.width + 1, pixels.width());
-    const int bottom = std::min(cell.y + cell.height + 1, pixels.height());
-    const RectI ringed{left, top, right - left, bottom - top};
+  const auto kindOf = [&pixels, findFlats](const RectI& cell) {
+    const RectI ringed = withRing(cell, pixels);
     if (findFlats) {
       const AlphaColor flat = flatColourOf(pixels, ringed);
       if (alphaOf(flat) == 0xFF) return Coverage{false, true, flat};
@@ -301,7 +345,7 @@ std::vector<RunPart> partsOf(const Bitmap& pixels, const RectI& run, int cellWid
     return coverageOf(pixels, ringed);
   };
   std::vector<RunPart> parts;
-  for (const auto& [area, coverage] : joinedCells(run, cellWidth, cellHeight, withRing)) {
+  for (const auto& [area, coverage] : joinedCells(run, cellWidth, cellHeight, kindOf)) {
     parts.push_back({area, coverage.empty, coverage.opaque, coverage.flat});
   }
   const auto drawn =
@@ -331,7 +375,7 @@ std::vector<RunPart> opaquePartsOf(const Bitmap& pixels, const RectI& run) {
 
 }  // namespace
 
-bool TextureCache::fitsOneTexture(const Bitmap& pixels, Sampling sampling) const {
+bool TextureCache::drawnAsRuns(const Bitmap& pixels, Sampling sampling) const {
   if (keepPixels_ || sampling == Sampling::Linear) return false;
   if (pixels.width() <= kPieceSize && pixels.height() <= kPieceSize) return false;
   SDL_RendererInfo info{};
@@ -366,25 +410,10 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
   ref.width = pixels.width();
   ref.height = pixels.height();
   ref.padding = variant == TextureVariant::Halo ? kHaloPadding : 0;
-  ref.oneTexture = fitsOneTexture(pixels, sampling);
-  if (ref.oneTexture) {
-    entry.whole = createTexture(pixels, RectI{0, 0, ref.width, ref.height}, sampling);
-    if (entry.whole == nullptr) return false;
-  }
-  for (const auto& [area, coverage] :
-       ref.oneTexture ? runsOf(pixels) : piecesOf(pixels, sampling)) {
-    TexturePiece piece{nullptr, area, coverage.opaque};
-    if (!coverage.empty) {
-      piece.texture = ref.oneTexture ? entry.whole : createTexture(pixels, area, sampling);
-      if (piece.texture == nullptr) {
-        release(entry);
-        return false;
-      }
-    }
-    if (ref.oneTexture && !coverage.empty) {
-      piece.parts = coverage.opaque ? opaquePartsOf(pixels, area) : seeThroughPartsOf(pixels, area);
-    }
-    entry.pieces.push_back(piece);
+  ref.inStrips = drawnAsRuns(pixels, sampling);
+  if (!(ref.inStrips ? addStrips(entry, pixels) : addPieces(entry, pixels, sampling))) {
+    release(entry);
+    return false;
   }
   ref.pieces = &entry.pieces;
   if (!keepPixels_ && sampling == Sampling::Nearest) {
@@ -401,6 +430,52 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
   entry.version = bitmap.version();
   entry.sourceWidth = bitmap.width();
   entry.sourceHeight = bitmap.height();
+  return true;
+}
+
+bool TextureCache::addPieces(Entry& entry, const Bitmap& pixels, Sampling sampling) {
+  for (const auto& [area, coverage] : piecesOf(pixels, sampling)) {
+    TexturePiece piece{nullptr, area, coverage.opaque};
+    if (!coverage.empty) {
+      piece.texture = createTexture(pixels, area, sampling);
+      if (piece.texture == nullptr) return false;
+    }
+    entry.pieces.push_back(piece);
+  }
+  return true;
+}
+
+bool TextureCache::addStrips(Entry& entry, const Bitmap& pixels) {
+  // A driver holds every pixel of a texture, the transparent ones too: each strip's texture
+  // holds only the cells where the strip shows, and the pixels around them.
+  for (int x = 0; x < pixels.width(); x += kStripWidth) {
+    const RectI strip{x, 0, std::min(kStripWidth, pixels.width() - x), pixels.height()};
+    const RectI shows = showingCells(pixels, strip);
+    // The strip's transparent rest: nothing to draw, but the picture is not wholly opaque.
+    for (const RectI& rest : restOf(strip, shows)) {
+      if (rest.width > 0 && rest.height > 0) entry.pieces.push_back({nullptr, rest, false});
+    }
+    if (shows.width <= 0) continue;
+    const RectI held = withRing(shows, pixels);
+    SDL_Texture* texture = createTexture(pixels, held, Sampling::Nearest);
+    if (texture == nullptr) return false;
+    entry.strips.push_back(texture);
+    for (const auto& [area, coverage] : runsOf(pixels, shows)) {
+      TexturePiece piece{nullptr, area, coverage.opaque};
+      piece.textureX = area.x - held.x;
+      piece.textureY = area.y - held.y;
+      if (!coverage.empty) {
+        piece.texture = texture;
+        piece.parts =
+            coverage.opaque ? opaquePartsOf(pixels, area) : seeThroughPartsOf(pixels, area);
+      }
+      entry.pieces.push_back(piece);
+    }
+  }
+  // Runs never overlap: the opaque ones first, so that the renderer hands those of a texture to
+  // the driver together, then the see-through ones.
+  std::stable_partition(entry.pieces.begin(), entry.pieces.end(),
+                        [](const TexturePiece& piece) { return piece.opaque; });
   return true;
 }
 
@@ -443,13 +518,14 @@ SDL_Texture* TextureCache::scaledPiece(const TextureRef& texture, TexturePiece& 
 
 void TextureCache::release(Entry& entry) {
   for (const TexturePiece& piece : entry.pieces) {
-    if (piece.texture != nullptr && piece.texture != entry.whole) SDL_DestroyTexture(piece.texture);
+    const bool ofStrip = std::ranges::find(entry.strips, piece.texture) != entry.strips.end();
+    if (piece.texture != nullptr && !ofStrip) SDL_DestroyTexture(piece.texture);
     for (const ScaledPiece& kept : piece.scaled) {
       if (kept.texture != nullptr) SDL_DestroyTexture(kept.texture);
     }
   }
-  if (entry.whole != nullptr) SDL_DestroyTexture(entry.whole);
-  entry.whole = nullptr;
+  for (SDL_Texture* strip : entry.strips) SDL_DestroyTexture(strip);
+  entry.strips.clear();
   entry.pieces.clear();
   entry.pixels = {};
   entry.content = {};

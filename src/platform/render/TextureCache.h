@@ -13,8 +13,10 @@
 //
 // A GL driver pays for each quad it is given (binning it into tiles, the rows and columns cut by
 // its edges) and for each change of texture: there, when the renderer can hold the picture as one
-// texture, the pieces are parts of that one texture, and neighbouring bands of the same kind are
-// joined into runs as wide and tall as they go, so that a frame draws a few large quads. A
+// texture, the pieces are parts of a few textures, each holding a strip of kStripWidth columns cut
+// to the cells where the strip shows (a driver keeps every pixel of a texture, the transparent
+// ones too), and neighbouring bands of the same kind are joined into runs as wide and tall as they
+// go within a strip, so that a frame draws a few large quads. A
 // see-through run is mostly empty or opaque pixels (a crest of hills, a gap in the ground): when
 // it is large enough, its small cells of one kind are joined into parts, and the parts are drawn
 // as quads of the run's own texture coordinates, all the opaque ones in one draw without blending,
@@ -54,6 +56,8 @@ enum class Sampling { Nearest, Linear };
 inline constexpr int kHaloPadding = 6;
 inline constexpr int kTileBlockSize = 128;
 inline constexpr int kPieceSize = 128;
+// The columns of a picture drawn as runs held in one texture, a whole number of pieces wide.
+inline constexpr int kStripWidth = 8 * kPieceSize;
 // Rows of a partly see-through piece that are cut off as a piece of their own.
 inline constexpr int kBandHeight = 16;
 // The cells a see-through run of one texture is cut into, in picture pixels.
@@ -89,12 +93,21 @@ struct TexturePiece {
   ScaledPiece scaled[2];
   // A see-through run of one texture: its parts, when they are not all see-through.
   std::vector<RunPart> parts;
+  // Where the area's top-left pixel lies in the piece's texture.
+  int textureX = 0;
+  int textureY = 0;
+
+  // An area of the uploaded picture's pixels in the piece's texture's.
+  RectI inTexture(const RectI& pictureArea) const {
+    return {pictureArea.x - area.x + textureX, pictureArea.y - area.y + textureY, pictureArea.width,
+            pictureArea.height};
+  }
 };
 
 struct TextureRef {
   std::vector<TexturePiece>* pieces = nullptr;  // valid until the cache's next endFrame
-  // The pieces are parts of one texture of the whole picture, each where its area lies.
-  bool oneTexture = false;
+  // The pieces are runs of a few textures, each holding a strip of the picture's columns.
+  bool inStrips = false;
   const Bitmap* pixels = nullptr;  // the uploaded picture
   // Where the uploaded picture's pixels that show lie, when it is sampled nearest by a renderer
   // that copies scaled pictures as quads (not a software one).
@@ -140,7 +153,7 @@ class TextureCache {
     TextureRef ref;
     Bitmap pixels;
     std::vector<TexturePiece> pieces;
-    SDL_Texture* whole = nullptr;  // the one texture the pieces are parts of, if so
+    std::vector<SDL_Texture*> strips;  // the textures the runs are parts of, if so
     ContentGrid content;
     std::uint64_t version = 0;
     int sourceWidth = 0;
@@ -148,8 +161,11 @@ class TextureCache {
     std::uint64_t lastFrame = 0;
   };
   bool upload(Entry& entry, const Bitmap& bitmap, TextureVariant variant, Sampling sampling);
-  // Whether a picture of this size is drawn as runs of one texture.
-  bool fitsOneTexture(const Bitmap& pixels, Sampling sampling) const;
+  // The picture as pieces of their own textures, or as runs of the textures of its strips.
+  bool addPieces(Entry& entry, const Bitmap& pixels, Sampling sampling);
+  bool addStrips(Entry& entry, const Bitmap& pixels);
+  // Whether a picture of this size is drawn as runs of the textures of its strips.
+  bool drawnAsRuns(const Bitmap& pixels, Sampling sampling) const;
   SDL_Texture* createTexture(const Bitmap& pixels, const RectI& area, Sampling sampling);
   static void release(Entry& entry);
 
