@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,7 +24,21 @@ Couleur premultipliee(std::uint32_t argb) {
 }
 
 std::uint32_t octet(float valeur) {
-  return static_cast<std::uint32_t>(std::lround(std::clamp(valeur, 0.0f, 1.0f) * 255.0f));
+  return static_cast<std::uint32_t>(std::clamp(valeur, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// The red, green and blue every pixel that shows has, if they all have the same.
+std::optional<std::uint32_t> seuleCouleur(const platform::Bitmap& image) {
+  std::optional<std::uint32_t> couleur;
+  const std::uint32_t* pixels = image.data();
+  const std::size_t nombre = static_cast<std::size_t>(image.width()) * image.height();
+  for (std::size_t i = 0; i < nombre; ++i) {
+    if (pixels[i] >> 24 == 0) continue;
+    const std::uint32_t rvb = pixels[i] & 0xFFFFFFu;
+    if (couleur && *couleur != rvb) return std::nullopt;
+    couleur = rvb;
+  }
+  return couleur;
 }
 
 // The whole units a patch's smooth copy gives colour to: from the unit it starts in to one past
@@ -65,22 +80,56 @@ void TImageBrouillard::composer(std::span<const Nappe> nappes, const platform::R
   origine_ = {static_cast<float>(zone_.x), static_cast<float>(zone_.y)};
   parties_.clear();
   if (zone_.width <= 0) return;
-  somme_.assign(static_cast<std::size_t>(zone_.width) * static_cast<std::size_t>(zone_.height) * 4,
-                0.0f);
   for (Preparee& p : preparees_) p.servie = false;
+  indices_.clear();
   for (const Nappe& nappe : nappes) {
-    if (nappe.image != nullptr && !nappe.image->isEmpty() && nappe.opacite > 0) poser(nappe);
+    const bool montree = nappe.image != nullptr && !nappe.image->isEmpty() && nappe.opacite > 0;
+    indices_.push_back(montree ? preparee(*nappe.image) : kAucune);
+  }
+  std::optional<std::uint32_t> couleur;
+  canaux_ = 1;
+  for (const std::size_t i : indices_) {
+    if (i == kAucune) continue;
+    if (!preparees_[i].couleur || (couleur && *couleur != *preparees_[i].couleur)) canaux_ = 4;
+    couleur = preparees_[i].couleur;
+  }
+  couleur_ = couleur.value_or(0);
+  somme_.assign(static_cast<std::size_t>(zone_.width) * zone_.height * canaux_, 0.0f);
+  for (std::size_t n = 0; n < nappes.size(); ++n) {
+    if (indices_[n] != kAucune) poser(nappes[n], preparees_[indices_[n]]);
   }
   std::erase_if(preparees_, [](const Preparee& p) { return !p.servie; });
   ecrireImage();
   decouper();
 }
 
+namespace {
+
+// Lays `lignes` rows of `unites` units of a patch's bordered picture (`canaux` floats a pixel,
+// premultiplied), each sampled with weights `w` from the pixel at `image` on, over the sums.
+template <int canaux>
+void poserLignes(const float* image, std::ptrdiff_t rangImage, float* somme,
+                 std::ptrdiff_t rangSomme, int unites, int lignes, const float (&w)[4]) {
+  for (int y = 0; y < lignes; ++y, image += rangImage, somme += rangSomme) {
+    const float* haut = image;
+    const float* bas = image + rangImage;
+    for (int i = 0; i < unites * canaux; i += canaux) {
+      float c[canaux];
+      for (int k = 0; k < canaux; ++k)
+        c[k] = w[0] * haut[i + k] + w[1] * haut[i + canaux + k] + w[2] * bas[i + k] +
+               w[3] * bas[i + canaux + k];
+      const float reste = 1 - c[canaux - 1];
+      for (int k = 0; k < canaux; ++k) somme[i + k] = c[k] + somme[i + k] * reste;
+    }
+  }
+}
+
+}  // namespace
+
 // Each unit takes the patch's colour where a smooth copy samples it at the unit's centre: the
 // four picture pixels around that point, weighted by nearness (none beyond the picture), times
 // the patch's opacity; it is laid over what the earlier patches left there.
-void TImageBrouillard::poser(const Nappe& nappe) {
-  const Preparee& image = preparee(*nappe.image);
+void TImageBrouillard::poser(const Nappe& nappe, const Preparee& image) {
   const platform::RectI portes =
       dansLaVue(portee(nappe), platform::RectF{origine_.x, origine_.y,
                                                origine_.x + static_cast<float>(zone_.width),
@@ -93,32 +142,27 @@ void TImageBrouillard::poser(const Nappe& nappe) {
   const float fx = nappe.position.x - static_cast<float>(ax);
   const float fy = nappe.position.y - static_cast<float>(ay);
   const float o = nappe.opacite;
-  const float w00 = fx * fy * o, w01 = (1 - fx) * fy * o;
-  const float w10 = fx * (1 - fy) * o, w11 = (1 - fx) * (1 - fy) * o;
-  const std::ptrdiff_t rang = static_cast<std::ptrdiff_t>(image.largeur) * 4;
-  for (int uy = portes.y; uy < portes.y + portes.height; ++uy) {
-    const float* haut = image.rgba.data() + (uy - ay) * rang + (portes.x - ax) * 4;
-    const float* bas = haut + rang;
-    float* sortie =
-        somme_.data() +
-        (static_cast<std::ptrdiff_t>(uy - zone_.y) * zone_.width + (portes.x - zone_.x)) * 4;
-    for (int i = 0; i < portes.width * 4; i += 4) {
-      float c[4];
-      for (int k = 0; k < 4; ++k)
-        c[k] = w00 * haut[i + k] + w01 * haut[i + 4 + k] + w10 * bas[i + k] + w11 * bas[i + 4 + k];
-      const float reste = 1 - c[3];
-      for (int k = 0; k < 4; ++k) sortie[i + k] = c[k] + sortie[i + k] * reste;
-    }
+  const float w[4] = {fx * fy * o, (1 - fx) * fy * o, fx * (1 - fy) * o, (1 - fx) * (1 - fy) * o};
+  const std::ptrdiff_t rangImage = static_cast<std::ptrdiff_t>(image.largeur) * canaux_;
+  const std::ptrdiff_t rangSomme = static_cast<std::ptrdiff_t>(zone_.width) * canaux_;
+  const float* depart = (canaux_ == 1 ? image.alpha : image.rgba).data() +
+                        (portes.y - ay) * rangImage + (portes.x - ax) * canaux_;
+  float* somme = somme_.data() + (portes.y - zone_.y) * rangSomme + (portes.x - zone_.x) * canaux_;
+  if (canaux_ == 1) {
+    poserLignes<1>(depart, rangImage, somme, rangSomme, portes.width, portes.height, w);
+  } else {
+    poserLignes<4>(depart, rangImage, somme, rangSomme, portes.width, portes.height, w);
   }
 }
 
 // A picture's premultiplied colours, with a border of transparent pixels all around, made once
 // per picture and version and kept while the picture is composed.
-const TImageBrouillard::Preparee& TImageBrouillard::preparee(const platform::Bitmap& image) {
-  for (Preparee& p : preparees_) {
+std::size_t TImageBrouillard::preparee(const platform::Bitmap& image) {
+  for (std::size_t i = 0; i < preparees_.size(); ++i) {
+    Preparee& p = preparees_[i];
     if (p.id == image.pixelsId() && p.version == image.version()) {
       p.servie = true;
-      return p;
+      return i;
     }
   }
   Preparee& p = preparees_.emplace_back();
@@ -126,18 +170,24 @@ const TImageBrouillard::Preparee& TImageBrouillard::preparee(const platform::Bit
   p.version = image.version();
   p.servie = true;
   p.largeur = image.width() + 2;
-  p.rgba.assign(static_cast<std::size_t>(p.largeur) * (image.height() + 2) * 4, 0.0f);
+  const std::size_t taille = static_cast<std::size_t>(p.largeur) * (image.height() + 2);
+  p.rgba.assign(taille * 4, 0.0f);
+  p.alpha.assign(taille, 0.0f);
   const std::uint32_t* pixels = image.data();
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
-      const Couleur c = premultipliee(pixels[static_cast<std::ptrdiff_t>(y) * image.width() + x]);
-      float* d = p.rgba.data() + ((static_cast<std::ptrdiff_t>(y) + 1) * p.largeur + x + 1) * 4;
+      const std::uint32_t argb = pixels[static_cast<std::ptrdiff_t>(y) * image.width() + x];
+      const Couleur c = premultipliee(argb);
+      const std::ptrdiff_t i = (static_cast<std::ptrdiff_t>(y) + 1) * p.largeur + x + 1;
+      float* d = p.rgba.data() + i * 4;
       d[0] = c.r;
       d[1] = c.g;
       d[2] = c.b;
       d[3] = c.a;
+      p.alpha[static_cast<std::size_t>(i)] = c.a;
     }
-  return p;
+  p.couleur = seuleCouleur(image);
+  return preparees_.size() - 1;
 }
 
 // The composed colours as a picture of straight alpha, into the same pixels as the last frame's
@@ -148,6 +198,13 @@ void TImageBrouillard::ecrireImage() {
   std::uint32_t* sortie = image_.mutableData();
   const float* somme = somme_.data();
   const std::size_t nombre = static_cast<std::size_t>(zone_.width) * zone_.height;
+  if (canaux_ == 1) {
+    for (std::size_t i = 0; i < nombre; ++i) {
+      const std::uint32_t alpha = octet(somme[i]);
+      sortie[i] = alpha == 0 ? 0 : alpha << 24 | couleur_;
+    }
+    return;
+  }
   for (std::size_t i = 0; i < nombre; ++i, somme += 4) {
     const std::uint32_t alpha = octet(somme[3]);
     if (alpha == 0) {

@@ -9,7 +9,9 @@
 // exactly what the whole picture would there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,23 +46,32 @@ class TImageBrouillard {
 
  private:
   // A picture ready to be composed: premultiplied red, green, blue and alpha, 0 to 1, of each
-  // pixel, with a border of transparent pixels.
+  // pixel, and its alpha alone, with a border of transparent pixels.
   struct Preparee {
     std::uintptr_t id = 0;
     std::uint64_t version = 0;
     int largeur = 0;  // with the border
     std::vector<float> rgba;
-    bool servie = false;  // used by this composition
+    std::vector<float> alpha;
+    std::optional<std::uint32_t> couleur;  // the red, green and blue of all its pixels, if one
+    bool servie = false;                   // used by this composition
   };
-  const Preparee& preparee(const platform::Bitmap& image);
-  void poser(const Nappe& nappe);
+  static constexpr std::size_t kAucune = static_cast<std::size_t>(-1);
+  // The index of a picture made ready, made now if it is not yet.
+  std::size_t preparee(const platform::Bitmap& image);
+  void poser(const Nappe& nappe, const Preparee& image);
   void ecrireImage();
   void decouper();
 
-  platform::RectI zone_;         // the composed units
-  platform::PointF origine_;     // zone_'s top-left corner
-  std::vector<float> somme_;     // premultiplied red, green, blue, alpha of each pixel, 0 to 1
+  platform::RectI zone_;      // the composed units
+  platform::PointF origine_;  // zone_'s top-left corner
+  // Each pixel's premultiplied red, green, blue and alpha, 0 to 1; its alpha alone when every
+  // patch is of one and the same colour (as fog is), `couleur_`.
+  std::vector<float> somme_;
+  int canaux_ = 4;
+  std::uint32_t couleur_ = 0;
   platform::Bitmap image_;       // the same pixels, kept from frame to frame for its texture
   std::vector<Partie> parties_;  // the runs drawn
   std::vector<Preparee> preparees_;
+  std::vector<std::size_t> indices_;  // each patch's picture among them, or kAucune
 };

@@ -95,6 +95,8 @@ TEST(ImageBrouillardTest, OverABackgroundItShowsWhatThePatchesDrawnOneByOneWould
       {"one patch on whole units", {{&blanche, {3, 2}, 0.7f}}},
       {"one patch between units", {{&blanche, {3.25f, 2.6f}, 0.5f}}},
       {"a patch left of the origin", {{&blanche, {-7.8f, -3.1f}, 0.4f}}},
+      {"two patches of one colour, overlapping",
+       {{&blanche, {0.4f, 0.9f}, 0.6f}, {&blanche, {6.5f, 3.25f}, 0.5f}}},
       {"two patches of two colours, overlapping",
        {{&blanche, {0.4f, 0.9f}, 0.6f}, {&rose, {10.75f, 4.5f}, 0.7f}}},
       {"three patches, the last under none",
