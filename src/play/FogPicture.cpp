@@ -59,7 +59,7 @@ platform::RectI unionDe(const platform::RectI& a, const platform::RectI& b) {
 
 // The whole units of `zone` within the view (widened to whole units).
 platform::RectI dansLaVue(const platform::RectI& zone, const platform::RectF& vue) {
-  const auto borne = [](float v) { return static_cast<float>(std::clamp(v, -1e8f, 1e8f)); };
+  const auto borne = [](float v) { return std::clamp(v, -1e8f, 1e8f); };
   const int gauche = std::max(zone.x, static_cast<int>(std::floor(borne(vue.left))));
   const int haut = std::max(zone.y, static_cast<int>(std::floor(borne(vue.top))));
   const int droite = std::min(zone.x + zone.width, static_cast<int>(std::ceil(borne(vue.right))));
