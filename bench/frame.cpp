@@ -123,7 +123,8 @@ BENCHMARK(BM_ImageNiveauCharge)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const char* niveau : {"foretouest", "foretnord", "foretest", "foretsud"}) {
+  // The forest levels, and the Desert's hills1 for its fog.
+  for (const char* niveau : {"foretouest", "foretnord", "foretest", "foretsud", "hills1"}) {
     for (const auto& [largeur, hauteur] : {std::pair{1000, 576}, std::pair{1920, 1080}}) {
       benchmark::RegisterBenchmark(("BM_ImageDeJeu/" + std::string(niveau) + "/" +
                                     std::to_string(largeur) + "x" + std::to_string(hauteur))

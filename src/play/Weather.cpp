@@ -94,15 +94,8 @@ void TGoutte::Draw(platform::Canvas& c) const {
       c.drawLine({Position.x, Position.y - taille}, {Position.x, Position.y + taille},
                  kOpaciteGoutte);
       break;
-    case TTypeGoutte::brouillard: {
-      c.fill.kind = platform::BrushKind::None;
-      const auto largeur = static_cast<float>(bmp.width());
-      const auto hauteur = static_cast<float>(bmp.height());
-      c.drawBitmap(bmp, platform::RectF::fromXYWH(0, 0, largeur, hauteur),
-                   platform::RectF::fromXYWH(Position.x, Position.y, largeur, hauteur), opacite,
-                   true);
+    case TTypeGoutte::brouillard:
       break;
-    }
   }
 }
 
@@ -192,8 +185,16 @@ void TMeteo::deplacerBrouillard(TGoutte& goutte) const {
   goutte.Position.x -= goutte.Speed;
 }
 
-void TMeteo::Draw(platform::Canvas& c) const {
-  for (const TGoutte& goutte : FGouttes) goutte.Draw(c);
+void TMeteo::Draw(platform::Canvas& c) {
+  if (FTypeGoutte != TTypeGoutte::brouillard) {
+    for (const TGoutte& goutte : FGouttes) goutte.Draw(c);
+    return;
+  }
+  FNappes.clear();
+  for (const TGoutte& nappe : FGouttes)
+    FNappes.push_back({&nappe.bmp, nappe.Position, nappe.opacite});
+  FBrouillard.composer(FNappes, c.visibleArea());
+  FBrouillard.dessiner(c);
 }
 
 float ventMeteo(TTypeGoutte typeGoutte, float vitesseX, bool cameraBornee) {

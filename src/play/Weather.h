@@ -7,6 +7,7 @@
 #include "platform/core/Bitmap.h"
 #include "platform/core/Types.h"
 #include "platform/scene/Canvas.h"
+#include "play/FogPicture.h"
 
 enum class TTypeGoutte { neige, pluie, brouillard };
 
@@ -19,6 +20,7 @@ struct TGoutte {
   platform::Bitmap bmp;       // the fog picture; empty for snow and rain
   TTypeGoutte typeGoutte = TTypeGoutte::neige;
 
+  // Draws a flake or a drop; fog is drawn by its particle system, composed.
   void Draw(platform::Canvas& c) const;
 };
 
@@ -30,8 +32,9 @@ class TMeteo {
 
   // Moves every particle one step, in list order.
   void Update();
-  // Draws every particle, in list order.
-  void Draw(platform::Canvas& c) const;
+  // Draws every particle, in list order; fog as one picture of the patches in view, composed
+  // in that order.
+  void Draw(platform::Canvas& c);
 
   int FloconsCount() const { return FNbFlocons; }
   // Another count replaces every particle with a new set of the current kind; the same count
@@ -61,6 +64,8 @@ class TMeteo {
   float FSpeedX = 0;
   float FSpeedY = 0;
   std::vector<TGoutte> FGouttes;
+  std::vector<TImageBrouillard::Nappe> FNappes;  // the fog patches, as composed
+  TImageBrouillard FBrouillard;
   int FNbFlocons;
   TTypeGoutte FTypeGoutte;
 };

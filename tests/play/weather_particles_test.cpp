@@ -247,12 +247,23 @@ TEST_F(MeteoTest, EachKindDrawsItsShapeColourAndOpacity) {
   nappe.Position = {-4, 6};
   canvas.traces.clear();
   brouillard.Draw(canvas);
-  ASSERT_EQ(canvas.traces.size(), 1u);
-  EXPECT_EQ(canvas.traces[0].operation, "bitmap");
-  EXPECT_EQ(canvas.traces[0].remplissage, platform::BrushKind::None);
-  EXPECT_EQ(canvas.traces[0].opacite, nappe.opacite);
-  EXPECT_TRUE(canvas.traces[0].lisse);
-  EXPECT_EQ(canvas.traces[0].zone.right, -4 + static_cast<float>(nappe.bmp.width()));
+  // Fog: the patches composed (their opacity in the picture), drawn smoothly by runs that
+  // together span the patch.
+  ASSERT_FALSE(canvas.traces.empty());
+  platform::RectF etendue = canvas.traces[0].zone;
+  for (const auto& trace : canvas.traces) {
+    EXPECT_EQ(trace.operation, "bitmap");
+    EXPECT_EQ(trace.remplissage, platform::BrushKind::None);
+    EXPECT_EQ(trace.opacite, 1);
+    EXPECT_TRUE(trace.lisse);
+    etendue = {std::min(etendue.left, trace.zone.left), std::min(etendue.top, trace.zone.top),
+               std::max(etendue.right, trace.zone.right),
+               std::max(etendue.bottom, trace.zone.bottom)};
+  }
+  EXPECT_EQ(etendue.left, -4);
+  EXPECT_EQ(etendue.top, 6);
+  EXPECT_GE(etendue.right, -4 + static_cast<float>(nappe.bmp.width()));
+  EXPECT_GE(etendue.bottom, 6 + static_cast<float>(nappe.bmp.height()));
 }
 
 TEST_F(MeteoTest, SettingTheCountKeepsTheSameCountAndReplacesAnother) {

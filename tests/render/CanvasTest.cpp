@@ -164,3 +164,17 @@ TEST(CanvasTest, ShapesAndPicturesOfAHandlerKeepTheirOrder) {
         << c.what << ": " << hex(picture.pixel(c.x, 10));
   }
 }
+
+TEST(CanvasTest, AHandlerKnowsWhichOfItsUnitsShow) {
+  Scene scene(100, 60);
+  auto* layer = make<Layout>(&scene.form);
+  layer->setPosition(10, 10);
+  layer->setSize(400, 400);
+  layer->setScale(2, 2);
+  RectF visible;
+  layer->onPaint = [&](Object*, Canvas& canvas, const RectF&) { visible = canvas.visibleArea(); };
+  scene.shot("canvas_visible");
+  // The layer maps (u, v) to (10 + 2u, 10 + 2v): the output's 100 x 60 pixels are these units.
+  EXPECT_EQ(visible, (RectF{-5, -5, 45, 25}));
+  EXPECT_EQ(NullCanvas().visibleArea().width(), 0) << "a canvas that draws nothing shows none";
+}

@@ -311,3 +311,21 @@ TEST(TextureCacheTest, RunsOfOneTextureAreCutIntoPartsOfOneKind) {
   EXPECT_GT(opaqueParts, 0) << "the ground beside the hole is copied without blending";
   EXPECT_GT(flatParts, 0) << "the ground's green is filled";
 }
+
+// A smooth picture composed anew every frame is changed in place: the cache shares none of its
+// pixels (only nearest pieces are ever kept scaled), so the picture keeps its pixels and the
+// cache its one entry, instead of one more each frame.
+TEST(TextureCacheTest, ASmoothPictureChangedEveryFrameKeepsItsOneEntry) {
+  SoftwareTarget target(10, 10);
+  render::TextureCache cache(target.renderer, true);
+  Bitmap picture(4, 4);
+  picture.clear(kRed);
+  const auto pixels = picture.pixelsId();
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(cache.get(picture, render::TextureVariant::Plain, render::Sampling::Linear));
+    picture.mutableData()[0] = frame % 2 == 0 ? kBlue : kGreen;
+    cache.endFrame();
+  }
+  EXPECT_EQ(picture.pixelsId(), pixels);
+  EXPECT_EQ(cache.size(), 1u);
+}

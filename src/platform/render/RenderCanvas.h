@@ -22,6 +22,7 @@ class RenderCanvas final : public Canvas {
   void drawLine(PointF from, PointF to, float opacity) override;
   void drawBitmap(const Bitmap& bitmap, const RectF& source, const RectF& destination,
                   float opacity, bool smooth) override;
+  RectF visibleArea() const override { return renderer_.outputInLocal(state_.matrix); }
   // Draws the shapes still held.
   void flush();
 

@@ -97,6 +97,8 @@ class SceneRenderer {
   void drawTexture(const TextureRef& texture, const RectF& source, const RectF& destination,
                    const RectF& clip, SDL_Color tint, const Matrix& matrix,
                    SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  // The output's area in local units (the bounds of its corners mapped back).
+  RectF outputInLocal(const Matrix& matrix) const;
 
  private:
   struct ActiveEffects {
@@ -110,8 +112,6 @@ class SceneRenderer {
   };
   static ActiveEffects activeEffects(const Control& control);
 
-  // The output's area in local units (the bounds of its corners mapped back).
-  RectF outputInLocal(const Matrix& matrix) const;
   // Where an unrotated picture lands on the output: its pixel (0, 0)'s corner and the output
   // pixels per picture pixel across and down. Every piece's edges are taken from it alone, so
   // that neighbouring pieces meet exactly.

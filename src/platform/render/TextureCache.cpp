@@ -420,7 +420,9 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
     entry.content = ContentGrid(pixels);
     ref.content = &entry.content;
   }
-  if (keepPixels_) {
+  // Only nearest pieces are ever kept scaled; a smooth picture left unshared can change in place
+  // (a picture composed anew each frame) and keep its entry.
+  if (keepPixels_ && sampling == Sampling::Nearest) {
     entry.pixels = pixels;
     ref.pixels = &entry.pixels;
   } else {

@@ -19,6 +19,11 @@ class Canvas {
   virtual void drawLine(PointF from, PointF to, float opacity) = 0;
   virtual void drawBitmap(const Bitmap& bitmap, const RectF& source, const RectF& destination,
                           float opacity, bool smooth) = 0;
+  // The part of the canvas's units that shows on the output: everywhere, when not known.
+  virtual RectF visibleArea() const {
+    constexpr float kFar = 1e30f;
+    return {-kFar, -kFar, kFar, kFar};
+  }
 };
 
 // A canvas that draws nothing (headless runs without a snapshot).
@@ -28,6 +33,7 @@ class NullCanvas final : public Canvas {
   void fillRect(const RectF&, float) override {}
   void drawLine(PointF, PointF, float) override {}
   void drawBitmap(const Bitmap&, const RectF&, const RectF&, float, bool) override {}
+  RectF visibleArea() const override { return {}; }
 };
 
 }  // namespace platform
