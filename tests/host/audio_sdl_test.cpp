@@ -7,12 +7,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <lame/lame.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -22,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/TempFolder.h"
 #include "platform/host/sdl/SdlAudio.h"
 #include "platform/scene/Media.h"
 
@@ -54,28 +53,6 @@ std::string writeTone(const std::string& folder, const std::string& name, double
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(mp3.data()), bytes);
   return path;
 }
-
-// A folder of its own for the tones (ctest runs several test processes at once), removed with
-// everything in it.
-class ToneFolder {
- public:
-  ToneFolder() {
-    std::string pattern = ::testing::TempDir() + "tarvik_tones_XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ToneFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ToneFolder(const ToneFolder&) = delete;
-  ToneFolder& operator=(const ToneFolder&) = delete;
-  std::string write(const std::string& name, double seconds) const {
-    return writeTone(path_, name, seconds);
-  }
-
- private:
-  std::string path_;
-};
 
 // What the mixer sent to the device, once every channel was mixed (16-bit stereo).
 class OutputRecorder {
@@ -150,9 +127,10 @@ class SdlAudioPlayers : public ::testing::TestWithParam<SoundKind> {
  protected:
   static void SetUpTestSuite() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    tones = std::make_unique<ToneFolder>();
-    longTone = tones->write("long_tone.mp3", 3.0);
-    shortTone = tones->write("short_tone.mp3", 0.2);
+    // ctest runs several test processes at once: each writes its tones in a folder of its own.
+    tones = std::make_unique<TempFolder>();
+    longTone = writeTone(tones->path(), "long_tone.mp3", 3.0);
+    shortTone = writeTone(tones->path(), "short_tone.mp3", 0.2);
   }
   static void TearDownTestSuite() { tones.reset(); }
   void SetUp() override {
@@ -166,7 +144,7 @@ class SdlAudioPlayers : public ::testing::TestWithParam<SoundKind> {
     for (int i = 0; i < 250 && player.state() == MediaState::Playing; ++i) SDL_Delay(20);
   }
 
-  static inline std::unique_ptr<ToneFolder> tones;
+  static inline std::unique_ptr<TempFolder> tones;
   static inline std::string longTone;
   static inline std::string shortTone;
   SdlAudio audio{GetParam().streamedFrom};
@@ -307,8 +285,8 @@ TEST(SdlAudioWithoutDevice, StaysSilentAndEveryPlayerStaysWithoutMedia) {
     EXPECT_FALSE(audio.isOpen());
     setAudioBackend(&audio);
     MediaPlayer player;
-    const ToneFolder tones;
-    player.setFileName(tones.write("silent_tone.mp3", 0.1));
+    const TempFolder tones;
+    player.setFileName(writeTone(tones.path(), "silent_tone.mp3", 0.1));
     player.play();
     EXPECT_EQ(player.state(), MediaState::Unavailable);
     setAudioBackend(nullptr);
