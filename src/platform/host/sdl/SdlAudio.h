@@ -1,9 +1,11 @@
 // Sound on SDL2_mixer. Each loaded sound (one per media player) plays on a channel of its own,
 // so any number of players sound together, each at its own volume. A short sound (an effect) is
 // decoded once into memory and shared by every player that loads the same path; a long one (a
-// music) is streamed from its file while it plays, so that a player that does not play holds no
-// decoded samples. stop() pauses and keeps the position; only setPosition() moves it (0
-// rewinds). When the audio device cannot be opened the back end stays silent: nothing loads, so
+// music) is streamed from its file while it plays: stopped, it keeps only its decoder (and a few
+// kB decoded ahead) to go on from where it was, and at its end or moved elsewhere not even that.
+// Two musics may sound at once (the intro's theme runs on under the menu's music), so each has
+// its channel as an effect has. stop() pauses and keeps the position; only setPosition() moves it
+// (0 rewinds). When the audio device cannot be opened the back end stays silent: nothing loads, so
 // every player stays without media.
 //
 // One SdlAudio at a time: the mixer's channels belong to the whole program.
