@@ -3,7 +3,7 @@
 // decoded once into memory and shared by every player that loads the same path; a long one (a
 // music) is streamed from its file while it plays: stopped, it keeps only its decoder (and a few
 // kB decoded ahead) to go on from where it was, and at its end or moved elsewhere not even that.
-// Two musics may sound at once (the intro's theme runs on under the menu's music), so each has
+// Two musics may sound at once (the intro's theme may run on under the menu's music), so each has
 // its channel as an effect has. stop() pauses and keeps the position; only setPosition() moves it
 // (0 rewinds). When the audio device cannot be opened the back end stays silent: nothing loads, so
 // every player stays without media.
@@ -27,7 +27,7 @@ namespace platform::sdl {
 class SdlAudio final : public IAudioBackend {
  public:
   // Sounds of at least `streamedFrom` seconds are streamed.
-  static constexpr double kStreamedFrom = 10;
+  static constexpr double kStreamedFrom = 5;
   explicit SdlAudio(double streamedFrom = kStreamedFrom);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
