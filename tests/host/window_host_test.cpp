@@ -392,8 +392,7 @@ TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
 // pixel's centre, or the background where that one is transparent: one with a see-through pixel
 // in every cell of it (each picture pixel coloured by its place), so that it is drawn part by part
 // to its last row and column, and an opaque one of flat bands of colour with a block and a scatter
-// of pixels coloured by their place, whose flat areas are drawn in their own colour, and one
-// that shows only in its middle (its texture holds that part only). A centre
+// of pixels coloured by their place, whose flat areas are drawn in their own colour. A centre
 // within a pixel of a picture pixel's edge may show either side: the copy is placed on whole
 // output pixels.
 TEST_F(WindowTest, EveryPixelOfAPictureDrawnPartByPartShowsThePicturePixelUnderIt) {
@@ -421,14 +420,7 @@ TEST_F(WindowTest, EveryPixelOfAPictureDrawnPartByPartShowsThePicturePixelUnderI
          if (detail) return byPlace(x, y);
          return 0xFF000000u | (x < 150 ? 0x400000u : 0x004000u) | ((y / 13 * 17) & 0xFF);
        }},
-      {"a stretch showing in the middle of a transparent picture, ragged at its top",
-       [&](int x, int y) {
-         const bool shows = x >= 150 && x < 290 && y >= 70 + x % 5 && y < 170;
-         const bool seeThrough = x % 64 == 5 && y % 16 == 3;
-         return shows && !seeThrough ? byPlace(x, y) : 0u;
-       }},
   };
-  button->setVisible(false);  // the window's background shows where the picture is transparent
   auto* image = make<Image>(&form);
   image->wrapMode = ImageWrapMode::Stretch;
   image->setPosition(kLeft, kTop);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 #include "render/RenderFixture.h"
@@ -261,46 +260,4 @@ TEST(TextureCacheTest, RunsOfOneTextureAreCutIntoPartsOfOneKind) {
   EXPECT_GT(emptyParts, 0) << "the hole's inside is left out";
   EXPECT_GT(opaqueParts, 0) << "the ground beside the hole is copied without blending";
   EXPECT_GT(flatParts, 0) << "the ground's green is filled";
-}
-
-// The one texture of a picture holds only the runs that show and a pixel around them: a plane's
-// picture is as long as its level, and a plane may show along one stretch of it only.
-TEST(TextureCacheTest, TheOneTextureHoldsOnlyTheRunsThatShowAndAPixelAround) {
-  const struct {
-    const char* name;
-    RectI shows;  // the picture's opaque pixels; the rest is transparent
-    RectI expected;
-  } cases[] = {
-      {"a stretch in the middle", {700, 100, 300, 50}, {639, 95, 386, 66}},
-      {"everything", {0, 0, 2000, 300}, {0, 0, 2000, 300}},
-      {"from the picture's corner", {0, 0, 10, 10}, {0, 0, 129, 17}},
-      {"nothing", {0, 0, 0, 0}, {0, 0, 1, 1}},
-  };
-  SoftwareTarget target(10, 10);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Bitmap picture(2000, 300);
-    for (int y = c.shows.y; y < c.shows.y + c.shows.height; ++y) {
-      for (int x = c.shows.x; x < c.shows.x + c.shows.width; ++x) picture.setPixel(x, y, kGreen);
-    }
-    render::TextureCache cache(target.renderer, false);
-    const render::TextureRef texture =
-        cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
-    ASSERT_TRUE(texture);
-    ASSERT_TRUE(texture.oneTexture);
-    EXPECT_EQ(texture.width, 2000) << "the picture keeps its size";
-    const RectI& area = texture.textureArea;
-    EXPECT_EQ(std::tie(area.x, area.y, area.width, area.height),
-              std::tie(c.expected.x, c.expected.y, c.expected.width, c.expected.height));
-    for (const render::TexturePiece& piece : *texture.pieces) {
-      if (piece.texture == nullptr) continue;
-      int width = 0, height = 0;
-      SDL_QueryTexture(piece.texture, nullptr, nullptr, &width, &height);
-      EXPECT_EQ(width, area.width);
-      EXPECT_EQ(height, area.height);
-      EXPECT_TRUE(piece.area.x >= area.x && piece.area.y >= area.y &&
-                  piece.area.x + piece.area.width <= area.x + area.width &&
-                  piece.area.y + piece.area.height <= area.y + area.height);
-    }
-  }
 }

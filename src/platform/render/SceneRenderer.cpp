@@ -383,18 +383,15 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
                               const Placement& placement, SDL_Color tint, const Matrix& matrix,
                               SDL_BlendMode blend) {
   const bool axisAligned = matrix.m12 == 0 && matrix.m21 == 0 && matrix.m11 > 0 && matrix.m22 > 0;
-  // Where the piece lies in its texture: the picture's (from the texture's corner in the
-  // picture), or its own.
+  // Where the piece lies in its texture: the whole picture's, or its own.
   const RectI inTexture =
       texture.oneTexture ? piece.area : RectI{0, 0, piece.area.width, piece.area.height};
-  const RectI textureArea =
-      texture.oneTexture ? texture.textureArea : RectI{0, 0, piece.area.width, piece.area.height};
   if (!axisAligned) {
     if (collecting_ != nullptr) return;
-    const auto width = static_cast<float>(textureArea.width);
-    const auto height = static_cast<float>(textureArea.height);
-    const auto x = static_cast<float>(inTexture.x - textureArea.x);
-    const auto y = static_cast<float>(inTexture.y - textureArea.y);
+    const auto width = static_cast<float>(texture.oneTexture ? texture.width : piece.area.width);
+    const auto height = static_cast<float>(texture.oneTexture ? texture.height : piece.area.height);
+    const auto x = static_cast<float>(inTexture.x);
+    const auto y = static_cast<float>(inTexture.y);
     const RectF uv{(x + source.left) / width, (y + source.top) / height, (x + source.right) / width,
                    (y + source.bottom) / height};
     Mesh mesh;
@@ -409,7 +406,6 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   if (!landed) return;
   copy.from.x += inTexture.x;
   copy.from.y += inTexture.y;
-  copy.origin = {textureArea.x, textureArea.y};
   // A see-through run of one texture is drawn by its parts, an opaque one when its flat areas
   // can be drawn in their own colour (a copy kept scaled never is).
   const bool byParts = !piece.parts.empty() && copy.scaledWidth == 0 &&
@@ -488,9 +484,9 @@ SDL_Rect shownPixels(const ContentGrid& content, const RectI& part, const SDL_Re
 // copy's own quad has there (in 0..1 of the texture, as a mesh takes them).
 class CopyQuads {
  public:
-  CopyQuads(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from,
-            const SDL_Point& origin, const SDL_Rect& to, const std::vector<SDL_Rect>& shows)
-      : from_(from), origin_(origin), to_(to), shows_(shows) {
+  CopyQuads(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
+            const std::vector<SDL_Rect>& shows)
+      : from_(from), to_(to), shows_(shows) {
     clipped_ = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
     if (clipped_) SDL_RenderGetClipRect(renderer, &clip_);
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth_, &textureHeight_);
@@ -513,11 +509,11 @@ class CopyQuads {
     if (pixels.w <= 0 || pixels.h <= 0) return;
     if (clipped_ && SDL_IntersectRect(&clip_, &pixels, &pixels) != SDL_TRUE) return;
     const auto across = [&](int x) {
-      const double texel = from_.x - origin_.x + static_cast<double>(x - to_.x) * from_.w / to_.w;
+      const double texel = from_.x + static_cast<double>(x - to_.x) * from_.w / to_.w;
       return static_cast<float>(std::clamp(texel / textureWidth_, 0.0, 1.0));
     };
     const auto down = [&](int y) {
-      const double texel = from_.y - origin_.y + static_cast<double>(y - to_.y) * from_.h / to_.h;
+      const double texel = from_.y + static_cast<double>(y - to_.y) * from_.h / to_.h;
       return static_cast<float>(std::clamp(texel / textureHeight_, 0.0, 1.0));
     };
     const RectF output{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
@@ -529,7 +525,6 @@ class CopyQuads {
   }
 
   const SDL_Rect& from_;
-  const SDL_Point& origin_;
   const SDL_Rect& to_;
   const std::vector<SDL_Rect>& shows_;
   bool clipped_ = false;
@@ -550,7 +545,7 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
   // The flat parts in one mesh of their colours, the other opaque ones in one textured mesh, both
   // without blending, then the see-through ones in one blended: a driver pays far more for each
   // draw than for each quad of one.
-  const CopyQuads quads(renderer_, texture, copy.from, copy.origin, copy.to, copy.shows);
+  const CopyQuads quads(renderer_, texture, copy.from, copy.to, copy.shows);
   const bool opaqueTint = tint.a == 255;
   const bool flatsFilled = keepsOwnColours(tint);
   enum class Pass { Flat, Opaque, SeeThrough };
@@ -615,10 +610,8 @@ void SceneRenderer::renderCopy(SDL_Texture* texture, const PieceCopy& copy, SDL_
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_SetTextureBlendMode(texture, blend);
-  const SDL_Rect from{copy.from.x - copy.origin.x, copy.from.y - copy.origin.y, copy.from.w,
-                      copy.from.h};
   if (copy.shows.empty()) {
-    SDL_RenderCopy(renderer_, texture, &from, &copy.to);
+    SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
     return;
   }
   // The same quad under each part that shows, within the clip already set (a border strip), if
@@ -631,7 +624,7 @@ void SceneRenderer::renderCopy(SDL_Texture* texture, const PieceCopy& copy, SDL_
     SDL_Rect clip = part;
     if (clipped && SDL_IntersectRect(&previous, &part, &clip) != SDL_TRUE) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_RenderCopy(renderer_, texture, &from, &copy.to);
+    SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
   }
   SDL_RenderSetClipRect(renderer_, clipped ? &previous : nullptr);
 }

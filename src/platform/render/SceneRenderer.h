@@ -124,8 +124,7 @@ class SceneRenderer {
                  SDL_Color tint, const Matrix& matrix, SDL_BlendMode blend);
   // The pixels of an unrotated copy of a piece.
   struct PieceCopy {
-    SDL_Rect from{};              // texture pixels, from `origin`
-    SDL_Point origin{};           // where the texture's pixel (0, 0) lies in `from`'s pixels
+    SDL_Rect from{};              // texture pixels
     SDL_Rect to{};                // output pixels
     std::vector<SDL_Rect> shows;  // if any: the parts of `to` drawn (the rest is hidden later)
     int scaledWidth = 0;          // > 0: copied from the piece kept scaled to this size

@@ -331,29 +331,6 @@ std::vector<RunPart> opaquePartsOf(const Bitmap& pixels, const RectI& run) {
 
 }  // namespace
 
-namespace {
-
-// The part of a picture its runs that show cover, and a pixel around it within the picture (a
-// driver may sample the pixel beyond a run's edge); one pixel when none shows.
-RectI textureAreaOf(const std::vector<PieceArea>& runs, const Bitmap& pixels) {
-  int left = pixels.width(), top = pixels.height(), right = 0, bottom = 0;
-  for (const auto& [area, coverage] : runs) {
-    if (coverage.empty) continue;
-    left = std::min(left, area.x);
-    top = std::min(top, area.y);
-    right = std::max(right, area.x + area.width);
-    bottom = std::max(bottom, area.y + area.height);
-  }
-  if (right <= left) return {0, 0, 1, 1};
-  left = std::max(left - 1, 0);
-  top = std::max(top - 1, 0);
-  right = std::min(right + 1, pixels.width());
-  bottom = std::min(bottom + 1, pixels.height());
-  return {left, top, right - left, bottom - top};
-}
-
-}  // namespace
-
 bool TextureCache::fitsOneTexture(const Bitmap& pixels, Sampling sampling) const {
   if (keepPixels_ || sampling == Sampling::Linear) return false;
   if (pixels.width() <= kPieceSize && pixels.height() <= kPieceSize) return false;
@@ -390,13 +367,12 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
   ref.height = pixels.height();
   ref.padding = variant == TextureVariant::Halo ? kHaloPadding : 0;
   ref.oneTexture = fitsOneTexture(pixels, sampling);
-  const std::vector<PieceArea> areas = ref.oneTexture ? runsOf(pixels) : piecesOf(pixels, sampling);
   if (ref.oneTexture) {
-    ref.textureArea = textureAreaOf(areas, pixels);
-    entry.whole = createTexture(pixels, ref.textureArea, sampling);
+    entry.whole = createTexture(pixels, RectI{0, 0, ref.width, ref.height}, sampling);
     if (entry.whole == nullptr) return false;
   }
-  for (const auto& [area, coverage] : areas) {
+  for (const auto& [area, coverage] :
+       ref.oneTexture ? runsOf(pixels) : piecesOf(pixels, sampling)) {
     TexturePiece piece{nullptr, area, coverage.opaque};
     if (!coverage.empty) {
       piece.texture = ref.oneTexture ? entry.whole : createTexture(pixels, area, sampling);

@@ -25,10 +25,7 @@
 // driver samples. A driver fills a quad of one colour several times faster than it samples a
 // texture over it: the flat areas of a run (a sky's bands, the face of a hill), parts whose
 // pixels and the pixels around them are all of one opaque colour, are drawn as quads of that
-// colour, all in one draw; an opaque run with such areas is cut into parts for them. The one
-// texture holds only the part of the picture where its pixels show, and a transparent pixel
-// around it: a plane's picture is as long as its level, and some planes show only one stretch
-// of it.
+// colour, all in one draw; an opaque run with such areas is cut into parts for them.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -96,10 +93,8 @@ struct TexturePiece {
 
 struct TextureRef {
   std::vector<TexturePiece>* pieces = nullptr;  // valid until the cache's next endFrame
-  // The pieces are parts of one texture of the picture, each where its area lies, the texture's
-  // pixel (0, 0) at the corner of `textureArea` (the rest of the picture is transparent).
+  // The pieces are parts of one texture of the whole picture, each where its area lies.
   bool oneTexture = false;
-  RectI textureArea;
   const Bitmap* pixels = nullptr;  // the uploaded picture
   // Where the uploaded picture's pixels that show lie, when it is sampled nearest by a renderer
   // that copies scaled pictures as quads (not a software one).
