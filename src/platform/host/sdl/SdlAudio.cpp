@@ -12,13 +12,21 @@ namespace {
 
 constexpr int kChannelsPerGrowth = 16;
 
+// A streamed sound's channel loops this silence forever; the stream writes over it as it plays.
+Uint8 silentBlock[4096] = {};
+
+// The channel's effect: the stream's next samples in place of the silence (audio thread).
+void fillFromStream(int /*channel*/, void* samples, int bytes, void* stream) {
+  static_cast<SdlStream*>(stream)->fill(static_cast<Uint8*>(samples), bytes);
+}
+
 }  // namespace
 
 void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
 }
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(double streamedFrom) : streamedFrom_(streamedFrom) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -26,18 +34,18 @@ SdlAudio::SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Uint16 format = 0;
-  int channels = 0;
-  Mix_QuerySpec(&frequency_, &format, &channels);
-  bytesPerFrame_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-  open_ = frequency_ > 0 && bytesPerFrame_ > 0;
+  Mix_QuerySpec(&device_.frequency, &device_.format, &device_.channels);
+  bytesPerFrame_ = static_cast<int>(SDL_AUDIO_BITSIZE(device_.format) / 8) * device_.channels;
+  silence_.reset(Mix_QuickLoad_RAW(silentBlock, sizeof silentBlock));
+  open_ = device_.frequency > 0 && bytesPerFrame_ > 0 && silence_ != nullptr;
 }
 
 SdlAudio::~SdlAudio() {
   for (auto& [id, sound] : sounds_) halt(sound);
   sounds_.clear();
   chunks_.clear();
-  if (frequency_ == 0) return;  // the device never opened
+  silence_.reset();
+  if (device_.frequency == 0) return;  // the device never opened
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,15 +56,27 @@ SdlAudio::~SdlAudio() {
 
 IAudioBackend::SoundId SdlAudio::load(const std::string& fileName) {
   if (!open_) return kNoSound;
-  std::shared_ptr<Mix_Chunk> chunk = decode(fileName);
-  if (!chunk) return kNoSound;
   Sound sound;
-  sound.chunk = std::move(chunk);
+  if (!loadSamples(fileName, sound)) return kNoSound;
   sound.channel = takeChannel();
   Mix_Volume(sound.channel, MIX_MAX_VOLUME);
   const SoundId id = nextId_++;
   sounds_.emplace(id, std::move(sound));
   return id;
+}
+
+// A long sound is only measured here; a short one is decoded.
+bool SdlAudio::loadSamples(const std::string& fileName, Sound& sound) {
+  const double streamedLength = SdlStream::lengthOf(fileName);
+  if (streamedLength > 0 && streamedLength >= streamedFrom_) {
+    sound.streamedFile = fileName;
+    sound.length = streamedLength;
+    return true;
+  }
+  sound.chunk = decode(fileName);
+  if (!sound.chunk) return false;
+  sound.length = length(*sound.chunk);
+  return true;
 }
 
 // A file is decoded once while some player holds it.
@@ -97,9 +117,8 @@ void SdlAudio::unload(SoundId id) {
 // A sound whose run reached its end rests at its end, stopped.
 void SdlAudio::settle(Sound& sound) {
   if (!reachedEnd(sound)) return;
-  sound.phase = Phase::Idle;
-  sound.offset = length(*sound.chunk);
-  sound.tail.reset();
+  halt(sound);
+  sound.offset = sound.length;
 }
 
 // Resumes a paused sound; otherwise plays from the kept position (from the start when the
@@ -115,7 +134,7 @@ void SdlAudio::play(SoundId id) {
     sound->phase = Phase::Playing;
     return;
   }
-  if (sound->offset >= length(*sound->chunk)) sound->offset = 0;
+  if (sound->offset >= sound->length) sound->offset = 0;
   startRun(*sound);
 }
 
@@ -137,7 +156,7 @@ bool SdlAudio::isPlaying(SoundId id) const {
 double SdlAudio::position(SoundId id) const {
   const Sound* sound = find(id);
   if (sound == nullptr) return 0;
-  const double end = length(*sound->chunk);
+  const double end = sound->length;
   if (sound->phase != Phase::Playing) return sound->offset;
   if (reachedEnd(*sound)) return end;
   const double elapsed = std::chrono::duration<double>(Clock::now() - sound->runStart).count();
@@ -151,7 +170,7 @@ void SdlAudio::setPosition(SoundId id, double seconds) {
   settle(*sound);
   const bool wasPlaying = sound->phase == Phase::Playing;
   halt(*sound);
-  sound->offset = std::clamp(seconds, 0.0, length(*sound->chunk));
+  sound->offset = std::clamp(seconds, 0.0, sound->length);
   if (wasPlaying) startRun(*sound);
 }
 
@@ -162,24 +181,46 @@ void SdlAudio::setVolume(SoundId id, float volume) {
   Mix_Volume(sound->channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
 }
 
-// Plays the chunk from `offset`: the decoded samples past that point, without copying them.
 void SdlAudio::startRun(Sound& sound) {
   halt(sound);
+  const bool started = sound.chunk ? playFromOffset(sound) : playStreamFromOffset(sound);
+  if (!started) return;
+  sound.runStart = Clock::now();
+  sound.phase = Phase::Playing;
+}
+
+// Plays the chunk from `offset`: the decoded samples past that point, without copying them.
+bool SdlAudio::playFromOffset(Sound& sound) {
   Mix_Chunk* toPlay = sound.chunk.get();
-  const auto skipped = static_cast<Uint32>(sound.offset * frequency_) * bytesPerFrame_;
+  const auto skipped = static_cast<Uint32>(sound.offset * device_.frequency) * bytesPerFrame_;
   if (skipped > 0 && skipped < toPlay->alen) {
     sound.tail.reset(Mix_QuickLoad_RAW(toPlay->abuf + skipped, toPlay->alen - skipped));
     if (sound.tail) toPlay = sound.tail.get();
   }
   if (toPlay == sound.chunk.get()) sound.offset = 0;
-  if (Mix_PlayChannel(sound.channel, toPlay, 0) < 0) return;
-  sound.runStart = Clock::now();
-  sound.phase = Phase::Playing;
+  return Mix_PlayChannel(sound.channel, toPlay, 0) >= 0;
 }
 
+// Opens the file at `offset` and lets the stream write over the silence the channel loops. The
+// mixer drops a channel's effects whenever it stops, so the effect is set on the halted channel
+// just before it starts.
+bool SdlAudio::playStreamFromOffset(Sound& sound) {
+  sound.stream = SdlStream::open(sound.streamedFile, device_, sound.offset);
+  if (!sound.stream) return false;
+  if (Mix_RegisterEffect(sound.channel, fillFromStream, nullptr, sound.stream.get()) != 0 &&
+      Mix_PlayChannel(sound.channel, silence_.get(), -1) >= 0) {
+    return true;
+  }
+  halt(sound);
+  return false;
+}
+
+// The channel stops (and with it the audio thread's use of the stream) before the stream goes.
 void SdlAudio::halt(Sound& sound) {
   Mix_HaltChannel(sound.channel);
+  Mix_UnregisterAllEffects(sound.channel);
   sound.tail.reset();
+  sound.stream.reset();
   sound.phase = Phase::Idle;
 }
 
@@ -187,12 +228,13 @@ void SdlAudio::halt(Sound& sound) {
 // Queries
 
 bool SdlAudio::reachedEnd(const Sound& sound) const {
-  return sound.phase == Phase::Playing && Mix_Playing(sound.channel) == 0;
+  if (sound.phase != Phase::Playing) return false;
+  return sound.stream ? sound.stream->finished() : Mix_Playing(sound.channel) == 0;
 }
 
 double SdlAudio::length(const Mix_Chunk& chunk) const {
-  if (frequency_ <= 0 || bytesPerFrame_ <= 0) return 0;
-  return static_cast<double>(chunk.alen) / bytesPerFrame_ / frequency_;
+  if (device_.frequency <= 0 || bytesPerFrame_ <= 0) return 0;
+  return static_cast<double>(chunk.alen) / bytesPerFrame_ / device_.frequency;
 }
 
 SdlAudio::Sound* SdlAudio::find(SoundId id) {
@@ -212,7 +254,12 @@ int SdlAudio::channelOf(SoundId id) const {
 
 double SdlAudio::lengthOf(SoundId id) const {
   const Sound* sound = find(id);
-  return sound != nullptr ? length(*sound->chunk) : 0;
+  return sound != nullptr ? sound->length : 0;
+}
+
+bool SdlAudio::isStreamed(SoundId id) const {
+  const Sound* sound = find(id);
+  return sound != nullptr && !sound->streamedFile.empty();
 }
 
 }  // namespace platform::sdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Memory.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/host/sdl/KeyMap.h"
 #include "platform/scene/Timer.h"
@@ -65,6 +66,7 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
 }
 
 SdlHost::SdlHost() {
+  giveLargeBlocksBack();
   if (!displayNamed()) {
     error_ = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return;

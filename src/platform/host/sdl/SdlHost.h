@@ -1,6 +1,8 @@
 // The real window: one SDL window whose client area is the main form, SDL events turned into
 // the application's input, and the loop that fires timers, steps animations and draws at most
 // 60 frames a second while timers keep their own times.
+// Opening it sets how the process takes large blocks of memory (platform/core/Memory.h): a
+// window's pictures and textures are given back to the system once freed.
 #pragma once
 
 #include <SDL2/SDL.h>
