@@ -393,10 +393,11 @@ TEST_F(WindowTest, APictureDrawnPartByPartShowsAsInASnapshot) {
 // pixel's centre, or the background where that one is transparent: one with a see-through pixel
 // in every cell of it (each picture pixel coloured by its place), so that it is drawn part by part
 // to its last row and column; an opaque one of flat bands of colour with a block and a scatter
-// of pixels coloured by their place, whose flat areas are drawn in their own colour; and one
-// wider than a strip of columns held in a texture, mostly transparent, its few patches and its
-// crest crossing from one strip into the next where the window shows it. A centre within a pixel
-// of a picture pixel's edge may show either side: the copy is placed on whole output pixels.
+// of pixels coloured by their place, whose flat areas are drawn in their own colour; one that
+// shows only in its middle (its texture holds that part only); and one wider than a strip of
+// columns held in a texture, mostly transparent, its few patches and its crest crossing from one
+// strip into the next where the window shows it. A centre within a pixel of a picture pixel's
+// edge may show either side: the copy is placed on whole output pixels.
 TEST_F(WindowTest, EveryPixelOfAPictureDrawnPartByPartShowsThePicturePixelUnderIt) {
   const auto byPlace = [](int x, int y) { return 0xFF000000u | (x << 8) | y; };
   struct Case {
@@ -419,6 +420,13 @@ TEST_F(WindowTest, EveryPixelOfAPictureDrawnPartByPartShowsThePicturePixelUnderI
                              (x % 47 == 7 && y % 29 == 11) || x == 359;
          if (detail) return byPlace(x, y);
          return 0xFF000000u | (x < 150 ? 0x400000u : 0x004000u) | ((y / 13 * 17) & 0xFF);
+       }},
+      {"a stretch showing in the middle of a transparent picture, ragged at its top", 360, 200,
+       37.3f, 41.6f, 2.5f,
+       [&](int x, int y) {
+         const bool shows = x >= 150 && x < 290 && y >= 70 + x % 5 && y < 170;
+         const bool seeThrough = x % 64 == 5 && y % 16 == 3;
+         return shows && !seeThrough ? byPlace(x, y) : 0u;
        }},
       {"patches and a crest across the edge of two strips", kStrip + 700, 220,
        450.3f - 1.5f * kStrip, 30.6f, 1.5f,
