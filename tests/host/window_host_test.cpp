@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -53,6 +54,9 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
+    // These windows draw through GL, as on a machine with a graphics device: the pictures a GL
+    // driver draws are the ones compared here with snapshots.
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
     host = std::make_unique<SdlHost>();
     ASSERT_TRUE(host->ok()) << host->error();
     app = std::make_unique<Application>(*host);
@@ -109,6 +113,49 @@ class WindowTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// Without a graphics device the window draws in software, straight to the display: no GL
+// context is made, and the window shows what a snapshot of the form shows, pixel for pixel.
+TEST(WindowRenderer, WithoutAGraphicsDeviceTheWindowDrawsInSoftwareAsASnapshotDoes) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) {
+      GTEST_SKIP() << "this machine has a graphics device";
+    }
+  }
+  unsetenv("SDL_RENDER_DRIVER");
+  SdlHost host;
+  ASSERT_TRUE(host.ok()) << host.error();
+  Application app(host);
+  Form form;
+  form.setClientSize(300, 200);
+  form.fill = kBackground;
+  Bitmap picture(160, 90);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      if ((x / 8 + y / 8) % 3 != 0) picture.setPixel(x, y, 0xFF000000u | (x << 8) | y);
+    }
+  }
+  auto* image = make<Image>(&form);
+  image->wrapMode = ImageWrapMode::Stretch;
+  image->setPosition(20.5f, 30.2f);
+  image->setSize(1.7f * 160, 1.3f * 90);
+  image->setBitmap(picture);
+  app.show(form);
+  host.showWindow();
+  const std::optional<Bitmap> frame = host.drawAndRead(app);
+  ASSERT_TRUE(frame.has_value()) << SDL_GetError();
+  EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr) << "no GL context";
+  const std::optional<Bitmap> shot = render::snapshotBitmap(form, 300, 200);
+  ASSERT_TRUE(shot.has_value());
+  int differing = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 300; ++x) differing += frame->pixel(x, y) != shot->pixel(x, y) ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0);
+  app.close();
+}
 
 TEST_F(WindowTest, OpensWithTheGameCaptionSizeAndFixedBorder) {
   EXPECT_STREQ(SDL_GetWindowTitle(host->sdlWindow()), "Tarvik");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/core/Memory.h"
 #include "platform/core/UrlOpener.h"
@@ -57,7 +59,28 @@ bool drawsOffScreen(const char* driver) {
 
 }  // namespace
 
+namespace {
+
+// Whether the machine has a graphics device a GL driver could draw with (a render node).
+bool hasGraphicsDevice() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+  // A renderer asked for by name (SDL's own hint) is SDL's to find.
+  if (!environmentSet("SDL_RENDER_DRIVER") && !hasGraphicsDevice()) {
+    // Straight to the X framebuffer: SDL would otherwise hand each frame to GL to show it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) {
+      return software;
+    }
+  }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);

@@ -27,9 +27,12 @@ inline constexpr int kDefaultClientHeight = 576;
 inline constexpr const char* kDefaultCaption = "Tarvik";
 
 // The renderer of a game window: hardware (GL) when available, software otherwise; nullptr when
-// neither can be made. SDL's 2D drawing never tests depth, so the GL context is made without the
-// depth buffer SDL asks for by default, which a software GL driver would otherwise keep and
-// handle through every frame.
+// neither can be made. On a machine without a graphics device, GL could only be a software
+// rasteriser, which fills each pixel several times dearer than SDL's own software renderer and
+// maps some 60 MiB of driver and compiler: there the window draws in software, straight to the
+// X framebuffer. SDL_RENDER_DRIVER, when set, names the renderer as SDL's own hint does. SDL's 2D
+// drawing never tests depth, so a GL context is made without the depth buffer SDL asks for by
+// default, which a software GL driver would otherwise keep and handle through every frame.
 SDL_Renderer* createWindowRenderer(SDL_Window* window);
 
 class SdlHost final : public IHost, public IWindowServices {
