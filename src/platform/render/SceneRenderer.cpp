@@ -427,10 +427,9 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
       !cutToContent(*texture.content, piece.area, inTexture, copy)) {
     return;
   }
-  SDL_Texture* copied =
-      copy.scaledWidth > 0
-          ? textures_.scaledPiece(texture, piece, copy.scaledWidth, copy.scaledHeight)
-          : piece.texture;
+  SDL_Texture* copied = copy.scaledWidth > 0
+                            ? textures_.scaledPiece(piece, copy.scaledWidth, copy.scaledHeight)
+                            : piece.texture;
   if (copied == nullptr) return;
   if (byParts) {
     drawParts(copied, piece, copy, tint, texture.content);

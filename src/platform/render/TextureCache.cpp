@@ -318,6 +318,18 @@ RectI withRing(const RectI& area, const Bitmap& pixels) {
   return {left, top, right - left, bottom - top};
 }
 
+// The pixels of an area of a picture, row by row.
+std::vector<std::uint32_t> pixelsOf(const Bitmap& pixels, const RectI& area) {
+  std::vector<std::uint32_t> copied;
+  copied.reserve(static_cast<std::size_t>(area.width) * area.height);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const std::uint32_t* row =
+        pixels.data() + static_cast<std::ptrdiff_t>(y) * pixels.width() + area.x;
+    copied.insert(copied.end(), row, row + area.width);
+  }
+  return copied;
+}
+
 // The colour of every pixel of an area, or 0 when they differ.
 AlphaColor flatColourOf(const Bitmap& pixels, const RectI& area) {
   const std::uint32_t colour = pixels.pixel(area.x, area.y);
@@ -420,14 +432,7 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
     entry.content = ContentGrid(pixels);
     ref.content = &entry.content;
   }
-  // Only nearest pieces are ever kept scaled; a smooth picture left unshared can change in place
-  // (a picture composed anew each frame) and keep its entry.
-  if (keepPixels_ && sampling == Sampling::Nearest) {
-    entry.pixels = pixels;
-    ref.pixels = &entry.pixels;
-  } else {
-    bitmap.releasePixels();  // the textures hold them now
-  }
+  bitmap.releasePixels();  // the textures (and pieces to scale) hold them now
   entry.ref = ref;
   entry.version = bitmap.version();
   entry.sourceWidth = bitmap.width();
@@ -441,6 +446,8 @@ bool TextureCache::addPieces(Entry& entry, const Bitmap& pixels, Sampling sampli
     if (!coverage.empty) {
       piece.texture = createTexture(pixels, area, sampling);
       if (piece.texture == nullptr) return false;
+      // Only nearest pieces are ever kept scaled.
+      if (keepPixels_ && sampling == Sampling::Nearest) piece.pixels = pixelsOf(pixels, area);
     }
     entry.pieces.push_back(piece);
   }
@@ -481,8 +488,7 @@ bool TextureCache::addStrips(Entry& entry, const Bitmap& pixels) {
   return true;
 }
 
-SDL_Texture* TextureCache::scaledPiece(const TextureRef& texture, TexturePiece& piece, int width,
-                                       int height) {
+SDL_Texture* TextureCache::scaledPiece(TexturePiece& piece, int width, int height) {
   ScaledPiece& latest = piece.scaled[0];
   ScaledPiece& older = piece.scaled[1];
   const auto isOfSize = [width, height](const ScaledPiece& kept) {
@@ -496,20 +502,19 @@ SDL_Texture* TextureCache::scaledPiece(const TextureRef& texture, TexturePiece& 
   if (older.texture != nullptr) SDL_DestroyTexture(older.texture);
   older = latest;
   latest = {};
-  if (width <= 0 || height <= 0 || texture.pixels == nullptr) return nullptr;
+  if (width <= 0 || height <= 0 || piece.pixels.empty()) return nullptr;
   SDL_Texture* scaled = createPixelTexture(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
   if (scaled == nullptr) return nullptr;
   // Each output pixel takes the picture pixel under its centre.
   const RectI& area = piece.area;
   std::vector<int> columns(static_cast<std::size_t>(width));
   for (int x = 0; x < width; ++x) {
-    columns[x] = area.x + std::min(area.width - 1, (2 * x + 1) * area.width / (2 * width));
+    columns[x] = std::min(area.width - 1, (2 * x + 1) * area.width / (2 * width));
   }
   std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
-    const int row = area.y + std::min(area.height - 1, (2 * y + 1) * area.height / (2 * height));
-    const std::uint32_t* in =
-        texture.pixels->data() + static_cast<std::ptrdiff_t>(row) * texture.width;
+    const int row = std::min(area.height - 1, (2 * y + 1) * area.height / (2 * height));
+    const std::uint32_t* in = piece.pixels.data() + static_cast<std::ptrdiff_t>(row) * area.width;
     std::uint32_t* line = out.data() + static_cast<std::ptrdiff_t>(y) * width;
     for (int x = 0; x < width; ++x) line[x] = in[columns[x]];
   }
@@ -529,7 +534,6 @@ void TextureCache::release(Entry& entry) {
   for (SDL_Texture* strip : entry.strips) SDL_DestroyTexture(strip);
   entry.strips.clear();
   entry.pieces.clear();
-  entry.pixels = {};
   entry.content = {};
   entry.ref = {};
 }

@@ -93,6 +93,8 @@ struct TexturePiece {
   ScaledPiece scaled[2];
   // A see-through run of one texture: its parts, when they are not all see-through.
   std::vector<RunPart> parts;
+  // A software renderer's copy of the piece's pixels, row by row, to scale it from.
+  std::vector<std::uint32_t> pixels;
   // Where the area's top-left pixel lies in the piece's texture.
   int textureX = 0;
   int textureY = 0;
@@ -108,7 +110,6 @@ struct TextureRef {
   std::vector<TexturePiece>* pieces = nullptr;  // valid until the cache's next endFrame
   // The pieces are runs of a few textures, each holding a strip of the picture's columns.
   bool inStrips = false;
-  const Bitmap* pixels = nullptr;  // the uploaded picture
   // Where the uploaded picture's pixels that show lie, when it is sampled nearest by a renderer
   // that copies scaled pictures as quads (not a software one).
   const ContentGrid* content = nullptr;
@@ -128,8 +129,9 @@ Bitmap makeVariant(const Bitmap& source, TextureVariant variant, int* repeatX = 
 
 class TextureCache {
  public:
-  // `keepPixels`: keep each uploaded picture, for scaled pieces (a software renderer). A cache
-  // that keeps none draws a large picture as runs of one texture where the renderer holds it.
+  // `keepPixels`: keep the pixels of each nearest-sampled piece, to scale it from (a software
+  // renderer). A cache that keeps none draws a large picture as runs of the textures of its
+  // strips where the renderer holds it.
   TextureCache(SDL_Renderer* renderer, bool keepPixels);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
@@ -139,9 +141,9 @@ class TextureCache {
   // cannot hold it.
   TextureRef get(const Bitmap& bitmap, TextureVariant variant, Sampling sampling);
 
-  // A nearest-sampled piece of `texture` scaled to width x height pixels, made on first use and
-  // kept with the piece; nullptr when it cannot be made.
-  SDL_Texture* scaledPiece(const TextureRef& texture, TexturePiece& piece, int width, int height);
+  // A nearest-sampled piece scaled to width x height pixels, made on first use and kept with the
+  // piece; nullptr when it cannot be made.
+  SDL_Texture* scaledPiece(TexturePiece& piece, int width, int height);
 
   // Frees textures of pictures not drawn for a while (called once per frame).
   void endFrame();
@@ -151,7 +153,6 @@ class TextureCache {
   using Key = std::tuple<std::uintptr_t, TextureVariant, Sampling>;
   struct Entry {
     TextureRef ref;
-    Bitmap pixels;
     std::vector<TexturePiece> pieces;
     std::vector<SDL_Texture*> strips;  // the textures the runs are parts of, if so
     ContentGrid content;
