@@ -668,9 +668,10 @@ void SceneRenderer::drawViewport3D(const Viewport3D& viewport, const DrawState& 
                     {direction.x, direction.y, direction.z},
                     sphere.opacity * state.opacity,
                     lightingOf(sphere.material, light)};
-    // Only a whole round sphere in plain colours is kept for later frames, and only by a
-    // renderer that places a copy off whole pixels (a software one would move it by up to one).
-    if (software_ || !whole || !shading.round() || state.mode != ColorMode::Normal) {
+    // Only a whole round sphere in plain colours is kept for later frames. A software renderer
+    // places the kept copy on whole pixels, up to one away from where a new shading would lie:
+    // too little to see on a sphere drifting in depth, and far cheaper than shading it anew.
+    if (!whole || !shading.round() || state.mode != ColorMode::Normal) {
       look.opacity = -1;
     }
     SphereLayer& layer = sphereLayers_[{&viewport, sphere.source}];
