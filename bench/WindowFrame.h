@@ -3,6 +3,7 @@
 #pragma once
 
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
@@ -44,8 +45,16 @@ class WindowFrame {
   WindowFrame(const WindowFrame&) = delete;
   WindowFrame& operator=(const WindowFrame&) = delete;
 
-  bool ok() const { return scene_ != nullptr; }
-  const std::string& name() const { return name_; }
+  // Whether frames can be timed: the run is labelled with the renderer's name, or skipped when
+  // there is no window renderer.
+  bool ready(benchmark::State& state) const {
+    if (scene_ == nullptr) {
+      state.SkipWithError("no window renderer");
+      return false;
+    }
+    state.SetLabel(name_);
+    return true;
+  }
 
   // The first frame uploads the pictures and has the driver build its shaders: drawn before the
   // timed ones.

@@ -88,11 +88,7 @@ void BM_ImageDeJeu(benchmark::State& state, const std::string& niveau, int large
 void BM_ImageFenetre(benchmark::State& state, const std::string& niveau, int largeur, int hauteur) {
   Partie partie(niveau, largeur, hauteur);
   bench::WindowFrame image(largeur, hauteur);
-  if (!image.ok()) {
-    state.SkipWithError("no window renderer");
-    return;
-  }
-  state.SetLabel(image.name());
+  if (!image.ready(state)) return;
   image.prepare(*partie.fenetre);
   for (auto _ : state) image.draw(*partie.fenetre);
 }
@@ -103,11 +99,7 @@ void BM_PresentFenetre(benchmark::State& state) {
   const auto largeur = static_cast<int>(state.range(0));
   const auto hauteur = static_cast<int>(state.range(1));
   bench::WindowFrame image(largeur, hauteur);
-  if (!image.ok()) {
-    state.SkipWithError("no window renderer");
-    return;
-  }
-  state.SetLabel(image.name());
+  if (!image.ready(state)) return;
   for (auto _ : state) image.present();
 }
 

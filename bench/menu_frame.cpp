@@ -34,11 +34,7 @@ void BM_MenuFenetre(benchmark::State& state) {
   const auto hauteur = static_cast<int>(state.range(1));
   bench::JeuAffiche menu(largeur, hauteur, kFinChaineMs);
   bench::WindowFrame image(largeur, hauteur);
-  if (!image.ok()) {
-    state.SkipWithError("no window renderer");
-    return;
-  }
-  state.SetLabel(image.name());
+  if (!image.ready(state)) return;
   image.prepare(*menu.fenetre);
   for (auto _ : state) {
     menu.host.advance(menu.app, platform::kFrameMs);
