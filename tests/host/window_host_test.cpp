@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -118,12 +117,7 @@ class WindowTest : public ::testing::Test {
 // context is made, and the window shows what a snapshot of the form shows, pixel for pixel.
 TEST(WindowRenderer, WithoutAGraphicsDeviceTheWindowDrawsInSoftwareAsASnapshotDoes) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-    if (entry.path().filename().string().starts_with("renderD")) {
-      GTEST_SKIP() << "this machine has a graphics device";
-    }
-  }
+  if (platform::sdl::hasGraphicsDevice()) GTEST_SKIP() << "this machine has a graphics device";
   unsetenv("SDL_RENDER_DRIVER");
   SdlHost host;
   ASSERT_TRUE(host.ok()) << host.error();

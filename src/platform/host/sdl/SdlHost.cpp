@@ -59,9 +59,6 @@ bool drawsOffScreen(const char* driver) {
 
 }  // namespace
 
-namespace {
-
-// Whether the machine has a graphics device a GL driver could draw with (a render node).
 bool hasGraphicsDevice() {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
@@ -69,8 +66,6 @@ bool hasGraphicsDevice() {
   }
   return false;
 }
-
-}  // namespace
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
   // A renderer asked for by name (SDL's own hint) is SDL's to find.

@@ -34,6 +34,8 @@ inline constexpr const char* kDefaultCaption = "Tarvik";
 // drawing never tests depth, so a GL context is made without the depth buffer SDL asks for by
 // default, which a software GL driver would otherwise keep and handle through every frame.
 SDL_Renderer* createWindowRenderer(SDL_Window* window);
+// Whether the machine has a graphics device a GL driver could draw with (a render node).
+bool hasGraphicsDevice();
 
 class SdlHost final : public IHost, public IWindowServices {
  public:
