@@ -270,8 +270,8 @@ std::vector<PieceArea> runsOf(const Bitmap& pixels, const RectI& area) {
 RectI showingCells(const Bitmap& pixels, const RectI& strip) {
   int left = strip.x + strip.width;
   int right = strip.x;
-  int top = strip.height;
-  int bottom = 0;
+  int top = strip.y + strip.height;
+  int bottom = strip.y;
   for (int y = strip.y; y < strip.y + strip.height; ++y) {
     const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * pixels.width();
     for (int x = strip.x; x < strip.x + strip.width; ++x) {
