@@ -4,9 +4,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -55,7 +57,7 @@ class WindowTest : public ::testing::Test {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
     // These windows draw through GL, as on a machine with a graphics device: the pictures a GL
     // driver draws are the ones compared here with snapshots.
-    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    setenv("SDL_RENDER_DRIVER", renderDriver(), 1);
     host = std::make_unique<SdlHost>();
     ASSERT_TRUE(host->ok()) << host->error();
     app = std::make_unique<Application>(*host);
@@ -75,6 +77,8 @@ class WindowTest : public ::testing::Test {
     app.reset();
     host.reset();
   }
+
+  virtual const char* renderDriver() const { return "opengl"; }
 
   static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
@@ -105,16 +109,26 @@ class WindowTest : public ::testing::Test {
     for (int turn = 0; turn < 1000 && host->frameCount() < target; ++turn) host->runTurn(*app, 20);
   }
 
+  void expectSpheresLookAsIfShadedAnew(bool onWholePixels);
+
   std::unique_ptr<SdlHost> host;
   std::unique_ptr<Application> app;
   Form form;
   Rectangle* button = nullptr;
 };
 
+// The same windows drawn by SDL's software renderer, as on a machine without a graphics device.
+class SoftwareWindowTest : public WindowTest {
+ protected:
+  const char* renderDriver() const override { return "software"; }
+};
+
 }  // namespace
 
 // Without a graphics device the window draws in software, straight to the display: no GL
-// context is made, and the window shows what a snapshot of the form shows, pixel for pixel.
+// context is made, and the window shows what a snapshot of the form shows, pixel for pixel: a
+// scaled picture with see-through blocks, an opaque one and an opaque radial fill (both kept in
+// the window's own pixel format).
 TEST(WindowRenderer, WithoutAGraphicsDeviceTheWindowDrawsInSoftwareAsASnapshotDoes) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to open a window on";
   if (platform::sdl::hasGraphicsDevice()) GTEST_SKIP() << "this machine has a graphics device";
@@ -136,6 +150,23 @@ TEST(WindowRenderer, WithoutAGraphicsDeviceTheWindowDrawsInSoftwareAsASnapshotDo
   image->setPosition(20.5f, 30.2f);
   image->setSize(1.7f * 160, 1.3f * 90);
   image->setBitmap(picture);
+  Bitmap opaque(140, 130);
+  for (int y = 0; y < 130; ++y) {
+    for (int x = 0; x < 140; ++x) opaque.setPixel(x, y, 0xFF000000u | (y << 16) | (x << 8) | 0x40);
+  }
+  auto* block = make<Image>(&form);
+  block->wrapMode = ImageWrapMode::Original;
+  block->setPosition(150, 60);
+  block->setSize(140, 130);
+  block->setBitmap(opaque);
+  auto* radial = make<Rectangle>(&form);
+  radial->setPosition(10, 150);
+  radial->setSize(120, 45);
+  radial->stroke.kind = BrushKind::None;
+  radial->fill.kind = BrushKind::Gradient;
+  radial->fill.gradient.style = GradientStyle::Radial;
+  radial->fill.gradient.start.color = 0xFF266D98;
+  radial->fill.gradient.stop.color = 0xFF0A0A10;
   app.show(form);
   host.showWindow();
   const std::optional<Bitmap> frame = host.drawAndRead(app);
@@ -254,7 +285,18 @@ TEST_F(WindowTest, ALargePictureShowsAsInASnapshotStraightAndTurned) {
 // A sphere's shading is kept from frame to frame while the sphere looks the same: the window,
 // drawing frame after frame, shows what a snapshot shading the frame anew shows, whatever changed
 // between two frames: nothing, a move of a hair, a turn, a move across, nearer, another colour.
+// So it is through GL, which scales the kept shading smoothly, and in software, which copies it
+// scaled to whole pixels: there the outline may lie a pixel from a fresh shading's, and the pixels
+// along it differ too.
 TEST_F(WindowTest, SpheresDrawnFrameAfterFrameLookAsIfShadedAnew) {
+  expectSpheresLookAsIfShadedAnew(false);
+}
+
+TEST_F(SoftwareWindowTest, SpheresDrawnFrameAfterFrameLookAsIfShadedAnew) {
+  expectSpheresLookAsIfShadedAnew(true);
+}
+
+void WindowTest::expectSpheresLookAsIfShadedAnew(bool onWholePixels) {
   auto* viewport = make<Viewport3D>(&form);
   viewport->setPosition(200, 100);
   viewport->setSize(320, 240);
@@ -309,7 +351,9 @@ TEST_F(WindowTest, SpheresDrawnFrameAfterFrameLookAsIfShadedAnew) {
       }
     }
     EXPECT_GT(shown, 1000);
-    EXPECT_LE(apart, shown / 30) << "of " << shown << " pixels of the sphere";
+    const double outline = 2 * std::sqrt(std::numbers::pi * shown);
+    EXPECT_LE(apart, shown / 30 + (onWholePixels ? outline : 0))
+        << "of " << shown << " pixels of the sphere";
   }
 }
 

@@ -1,7 +1,7 @@
-// Radial gradient fills of plain rectangles are painted from runs of one colour into a layer a
-// software renderer keeps while their size and colours hold: they must look like the triangle fan
-// a driver shades, place every pixel at its own distance from the middle, once, and follow the
-// gradient's colours from frame to frame.
+// Radial gradient fills of plain rectangles are painted into a layer a software renderer keeps
+// while their size and colours hold: they must look like the triangle fan a driver shades, place
+// every pixel at its own distance from the middle, and follow the gradient's colours from frame
+// to frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +40,7 @@ int largestDifference(AlphaColor a, AlphaColor b) {
 
 }  // namespace
 
-// A square turned a quarter turn is drawn as a triangle fan; unturned, from the painted runs.
+// A square turned a quarter turn is drawn as a triangle fan; unturned, from the painted layer.
 // Both must show the same fill, pixel for pixel within a few levels.
 TEST(RadialFillTest, RunsLookLikeTheTriangleFan) {
   constexpr AlphaColor kCentre = 0xFF266D98;
@@ -106,39 +106,34 @@ TEST(RadialFillTest, RunsFollowTheGradientsColours) {
   }
 }
 
-// Every pixel of the fill lies in exactly one run, whose colour lies between the two colours by
-// the larger of the pixel's distances from the middle across and down, for even, odd, flat and
-// tall rectangles; no run leaves the rectangle.
+// Every pixel of the fill is painted with a colour between the two colours by the larger of the
+// pixel's distances from the middle across and down, for even, odd, flat and tall rectangles;
+// nothing is painted beyond the rectangle's rows and columns.
 TEST(RadialFillTest, EachPixelIsPlacedByItsDistanceFromTheMiddle) {
   constexpr AlphaColor kCentre = 0xFF266D98;
   constexpr AlphaColor kRim = 0x800A0A10;
+  constexpr AlphaColor kUnpainted = 0;  // both colours are more opaque than this
+  constexpr int kSpare = 3;             // columns after each row and rows after the last
   struct Size {
     int width, height;
   };
   for (const Size size : {Size{1, 1}, Size{2, 1}, Size{1, 7}, Size{7, 3}, Size{64, 64},
                           Size{65, 40}, Size{1000, 576}, Size{1920, 1080}}) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-    std::vector<AlphaColor> pixels(static_cast<std::size_t>(size.width) * size.height, 0);
-    std::vector<int> covered(pixels.size(), 0);
-    int spilled = 0;
-    for (const render::RadialRun& run :
-         render::radialFillRuns(size.width, size.height, kCentre, kRim)) {
-      const RectI& a = run.area;
-      if (a.x < 0 || a.y < 0 || a.x + a.width > size.width || a.y + a.height > size.height) {
-        ++spilled;
-        continue;
-      }
-      for (int y = a.y; y < a.y + a.height; ++y) {
-        for (int x = a.x; x < a.x + a.width; ++x) {
-          pixels[static_cast<std::size_t>(y) * size.width + x] = run.color;
-          ++covered[static_cast<std::size_t>(y) * size.width + x];
-        }
-      }
-    }
+    const int pitch = size.width + kSpare;
+    std::vector<AlphaColor> pixels(static_cast<std::size_t>(pitch) * (size.height + kSpare),
+                                   kUnpainted);
+    render::paintRadialFill(size.width, size.height, kCentre, kRim, pixels.data(), pitch);
     int wrong = 0;
-    for (int y = 0; y < size.height; ++y) {
+    int spilled = 0;
+    for (int y = 0; y < size.height + kSpare; ++y) {
       const float down = std::abs(y + 0.5f - size.height / 2.0f) / (size.height / 2.0f);
-      for (int x = 0; x < size.width; ++x) {
+      for (int x = 0; x < pitch; ++x) {
+        const AlphaColor painted = pixels[static_cast<std::size_t>(y) * pitch + x];
+        if (x >= size.width || y >= size.height) {
+          if (painted != kUnpainted) ++spilled;
+          continue;
+        }
         const float across = std::abs(x + 0.5f - size.width / 2.0f) / (size.width / 2.0f);
         const float t = std::max(across, down);
         const auto channel = [t](int from, int to) {
@@ -147,12 +142,10 @@ TEST(RadialFillTest, EachPixelIsPlacedByItsDistanceFromTheMiddle) {
         const AlphaColor expected = makeColor(
             channel(alphaOf(kCentre), alphaOf(kRim)), channel(redOf(kCentre), redOf(kRim)),
             channel(greenOf(kCentre), greenOf(kRim)), channel(blueOf(kCentre), blueOf(kRim)));
-        if (!near(pixels[static_cast<std::size_t>(y) * size.width + x], expected, 1)) ++wrong;
+        if (painted == kUnpainted || !near(painted, expected, 1)) ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(spilled, 0);
-    EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), std::ssize(covered))
-        << "each pixel in exactly one run";
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "render/RenderFixture.h"
@@ -163,6 +164,82 @@ TEST(TextureCacheTest, PiecesCoverThePictureOnceAndKnowWhatTheyHide) {
   for (const auto& c : cases) {
     EXPECT_TRUE(near(shot.pixel(c.x, c.y), c.expected))
         << "(" << c.x << ", " << c.y << ") shows " << hex(shot.pixel(c.x, c.y));
+  }
+}
+
+// A software renderer copies a see-through piece by its parts: opaque ones without blending,
+// see-through ones where their pixels show, empty ones not at all, from the piece kept at its
+// output size when scaled. Drawn over red at several scales and places, every output pixel shows
+// a picture pixel next to the one under its centre (pieces round their edges each on their own),
+// blended as it should be.
+TEST(TextureCacheTest, ASeeThroughPieceCopiedByItsPartsShowsWhatItHolds) {
+  constexpr int kWidth = 300;
+  constexpr int kHeight = 200;
+  // Above row 30 nothing; below, blocks of 10 x 10 pixels see-through, opaque or half
+  // see-through in turn.
+  Bitmap picture(kWidth, kHeight);
+  for (int y = 30; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const auto shade = static_cast<std::uint8_t>(x / 2 + y / 3);
+      const int block = (x / 10 + y / 10) % 3;
+      if (block > 0) picture.setPixel(x, y, makeColor(block == 1 ? 0xFF : 0x80, 0, shade, 0xFF));
+    }
+  }
+  SoftwareTarget target(10, 10);
+  render::TextureCache cache(target.renderer, true);
+  const render::TextureRef texture =
+      cache.get(picture, render::TextureVariant::Plain, render::Sampling::Nearest);
+  ASSERT_TRUE(texture);
+  EXPECT_TRUE(std::any_of(texture.pieces->begin(), texture.pieces->end(),
+                          [](const render::TexturePiece& piece) {
+                            return !piece.opaque && piece.texture != nullptr &&
+                                   !piece.parts.empty();
+                          }))
+      << "some see-through pieces are copied by their parts";
+
+  const auto overRed = [](AlphaColor pixel) {
+    const int alpha = alphaOf(pixel);
+    const auto over = [alpha](int top, int below) {
+      return static_cast<std::uint8_t>((top * alpha + below * (255 - alpha) + 127) / 255);
+    };
+    return makeColor(0xFF, over(redOf(pixel), 0xFF), over(greenOf(pixel), 0),
+                     over(blueOf(pixel), 0));
+  };
+  const struct {
+    float scale, x, y;
+  } placements[] = {{1, 0, 0}, {1, 7, 3}, {2.5f, -13.4f, 0.6f}, {1.37f, 2.3f, -4.8f}};
+  for (const auto& placement : placements) {
+    SCOPED_TRACE(testing::Message()
+                 << "scale " << placement.scale << " at " << placement.x << ", " << placement.y);
+    Scene scene(320, 240);
+    scene.form.fill = kRed;
+    auto* image = make<Image>(&scene.form);
+    image->wrapMode = ImageWrapMode::Stretch;
+    image->setPosition(placement.x, placement.y);
+    image->setSize(kWidth * placement.scale, kHeight * placement.scale);
+    image->setBitmap(picture);
+    const Bitmap shot = scene.shot("see-through-parts");
+    int wrong = 0;
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        const auto column =
+            static_cast<int>(std::floor((x + 0.5f - placement.x) / placement.scale));
+        const auto row = static_cast<int>(std::floor((y + 0.5f - placement.y) / placement.scale));
+        bool shown = false;
+        for (int dy = -1; dy <= 1 && !shown; ++dy) {
+          for (int dx = -1; dx <= 1 && !shown; ++dx) {
+            const int px = column + dx;
+            const int py = row + dy;
+            const bool inside = px >= 0 && px < kWidth && py >= 0 && py < kHeight;
+            shown = near(shot.pixel(x, y), inside ? overRed(picture.pixel(px, py)) : kRed, 2);
+          }
+        }
+        if (!shown && ++wrong <= 5) {
+          ADD_FAILURE() << "(" << x << ", " << y << ") shows " << hex(shot.pixel(x, y));
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

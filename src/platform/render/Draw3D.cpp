@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/TextureStorage.h"
 
 namespace platform::render {
 
@@ -686,6 +687,15 @@ void SceneRenderer::drawViewport3D(const Viewport3D& viewport, const DrawState& 
     const SDL_Rect area{0, 0, box.w, box.h};
     if (texture == nullptr || SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) continue;
     shading.fill(box, static_cast<std::uint32_t*>(pixels), pitch, sphere.opacity, pixelOf);
+    if (software_ && look.opacity >= 0) {
+      layer.pixels.resize(static_cast<std::size_t>(box.w) * box.h);
+      for (int row = 0; row < box.h; ++row) {
+        const auto* shaded = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch);
+        std::copy(shaded, shaded + box.w, layer.pixels.begin() + std::ptrdiff_t{row} * box.w);
+      }
+      layer.scaledWidth = layer.scaledHeight = 0;
+    }
     SDL_UnlockTexture(texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     layer.box = box;
@@ -694,7 +704,7 @@ void SceneRenderer::drawViewport3D(const Viewport3D& viewport, const DrawState& 
   }
 }
 
-void SceneRenderer::drawKeptSphere(const SphereLayer& layer, const RectF& bounds) {
+void SceneRenderer::drawKeptSphere(SphereLayer& layer, const RectF& bounds) {
   const RectF& was = layer.look.bounds;
   const float across = bounds.width() / was.width();
   const float down = bounds.height() / was.height();
@@ -703,7 +713,45 @@ void SceneRenderer::drawKeptSphere(const SphereLayer& layer, const RectF& bounds
                      static_cast<float>(layer.box.w) * across,
                      static_cast<float>(layer.box.h) * down};
   const SDL_Rect area{0, 0, layer.box.w, layer.box.h};
-  SDL_RenderCopyF(renderer_, layer.texture, &area, &to);
+  if (!software_) {
+    SDL_RenderCopyF(renderer_, layer.texture, &area, &to);
+    return;
+  }
+  // A software renderer would scale the copy smoothly through a picture made for it and blend
+  // that, dearer than the copy itself: the shading is scaled here once for each size in whole
+  // pixels it is drawn at, and copied as it is.
+  const auto left = static_cast<int>(std::lround(to.x));
+  const auto top = static_cast<int>(std::lround(to.y));
+  const SDL_Rect at{left, top, static_cast<int>(std::lround(to.x + to.w)) - left,
+                    static_cast<int>(std::lround(to.y + to.h)) - top};
+  if (at.w <= 0 || at.h <= 0) return;
+  if (at.w == layer.box.w && at.h == layer.box.h) {
+    SDL_RenderCopy(renderer_, layer.texture, &area, &at);
+    return;
+  }
+  SDL_Texture* scaled = scaledKeptSphere(layer, at.w, at.h);
+  const SDL_Rect scaledArea{0, 0, at.w, at.h};
+  if (scaled != nullptr) SDL_RenderCopy(renderer_, scaled, &scaledArea, &at);
+}
+
+SDL_Texture* SceneRenderer::scaledKeptSphere(SphereLayer& layer, int width, int height) {
+  if (layer.scaledWidth == width && layer.scaledHeight == height) return layer.scaled;
+  layer.scaledWidth = layer.scaledHeight = 0;
+  SDL_Texture* texture = streamingTexture(layer.scaled, width, height);
+  if (texture == nullptr || layer.pixels.empty()) return nullptr;
+  const std::vector<std::uint32_t> pixels =
+      scaledNearest(layer.pixels, layer.box.w, layer.box.h, width, height);
+  const SDL_Rect area{0, 0, width, height};
+  if (SDL_UpdateTexture(texture, &area, pixels.data(), width * 4) != 0) return nullptr;
+  layer.scaledWidth = width;
+  layer.scaledHeight = height;
+  return texture;
+}
+
+void SceneRenderer::releaseSphereLayer(SphereLayer& layer) {
+  if (layer.texture != nullptr) SDL_DestroyTexture(layer.texture);
+  if (layer.scaled != nullptr) SDL_DestroyTexture(layer.scaled);
+  layer = {};
 }
 
 }  // namespace platform::render

@@ -350,18 +350,14 @@ bool SceneRenderer::paintRadialLayer(int width, int height, AlphaColor centre, A
     return true;
   }
   layer.width = layer.height = 0;  // painted anew, or nothing
-  SDL_Texture* texture = streamingTexture(layer.texture, width, height);
+  const bool opaque = alphaOf(centre) == 0xFF && alphaOf(rim) == 0xFF;
+  SDL_Texture* texture = streamingTexture(layer.texture, width, height, opaque);
   const SDL_Rect area{0, 0, width, height};
   void* painted = nullptr;
   int pitch = 0;
   if (texture == nullptr || SDL_LockTexture(texture, &area, &painted, &pitch) != 0) return false;
-  for (const RadialRun& run : radialFillRuns(width, height, centre, rim)) {
-    for (int y = run.area.y; y < run.area.y + run.area.height; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(painted) +
-                                                   static_cast<std::ptrdiff_t>(y) * pitch);
-      std::fill_n(row + run.area.x, run.area.width, run.color);
-    }
-  }
+  paintRadialFill(width, height, centre, rim, static_cast<std::uint32_t*>(painted),
+                  pitch / static_cast<int>(sizeof(std::uint32_t)));
   SDL_UnlockTexture(texture);
   layer = {texture, width, height, centre, rim};
   return true;

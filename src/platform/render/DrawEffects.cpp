@@ -99,14 +99,17 @@ SDL_Texture* SceneRenderer::targetTexture(SDL_Texture*& slot, int width, int hei
   return slot;
 }
 
-SDL_Texture* SceneRenderer::streamingTexture(SDL_Texture*& slot, int width, int height) {
+SDL_Texture* SceneRenderer::streamingTexture(SDL_Texture*& slot, int width, int height,
+                                             bool opaque) {
+  Uint32 format = 0;
   int currentWidth = 0;
   int currentHeight = 0;
-  if (slot != nullptr) SDL_QueryTexture(slot, nullptr, nullptr, &currentWidth, &currentHeight);
-  if (slot == nullptr || currentWidth < width || currentHeight < height) {
+  if (slot != nullptr) SDL_QueryTexture(slot, &format, nullptr, &currentWidth, &currentHeight);
+  if (slot == nullptr || currentWidth < width || currentHeight < height ||
+      format != pixelTextureFormat(renderer_, opaque)) {
     if (slot != nullptr) SDL_DestroyTexture(slot);
     slot = createPixelTexture(renderer_, SDL_TEXTUREACCESS_STREAMING, std::max(width, currentWidth),
-                              std::max(height, currentHeight));
+                              std::max(height, currentHeight), opaque);
     if (slot != nullptr) {
       SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);

@@ -179,20 +179,12 @@ bool SceneRenderer::cutToUncovered(PieceCopy& copy) const {
       coveringPieces_.uncovered(inView, static_cast<int>(picturesPassed_));
   if (shows.empty()) return false;
   if (shows.size() == 1 && SDL_RectEquals(&shows.front(), &inView)) return true;
-  if (!software_) {
-    // The same quad, clipped to each part that shows: a quad of its own for a part would sample
-    // some pixels that lie on the edge of two texture pixels from the other side.
-    copy.shows = std::move(shows);
-    return true;
-  }
-  // A software renderer scales a copy through a picture of its size: cut, it would round its
-  // pixels anew. An unscaled copy is cut to the bounds of the pixels that show.
-  if (copy.from.w != copy.to.w || copy.from.h != copy.to.h) return true;
-  SDL_Rect bounds = shows.front();
-  for (const SDL_Rect& part : shows) SDL_UnionRect(&bounds, &part, &bounds);
-  copy.from = {copy.from.x + bounds.x - copy.to.x, copy.from.y + bounds.y - copy.to.y, bounds.w,
-               bounds.h};
-  copy.to = bounds;
+  // A software renderer scales a copy through a picture of its size: clipped, it would round its
+  // pixels anew, so a copy it scales is drawn whole.
+  if (software_ && (copy.from.w != copy.to.w || copy.from.h != copy.to.h)) return true;
+  // The same quad, clipped to each part that shows: a quad of its own for a part would sample
+  // some pixels that lie on the edge of two texture pixels from the other side.
+  copy.shows = std::move(shows);
   return true;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/render/RadialFill.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace platform::render {
 
@@ -23,36 +25,31 @@ long long twiceOffset(int index, int count) {
 
 }  // namespace
 
-std::vector<RadialRun> radialFillRuns(int width, int height, AlphaColor centre, AlphaColor rim) {
-  std::vector<RadialRun> runs;
-  if (width <= 0 || height <= 0) return runs;
+void paintRadialFill(int width, int height, AlphaColor centre, AlphaColor rim,
+                     std::uint32_t* pixels, int pitch) {
+  if (width <= 0 || height <= 0) return;
   const auto w = static_cast<long long>(width);
   const auto h = static_cast<long long>(height);
-  // A pixel shows its row's colour where the distance across is at most the distance down:
-  // twiceOffset(x, w) * h <= twiceOffset(y, h) * w, compared in whole numbers.
+  // The colour of each column, shown where the distance across is the larger one.
+  std::vector<AlphaColor> columns(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    columns[x] =
+        mix(centre, rim, static_cast<float>(twiceOffset(x, width)) / static_cast<float>(width));
+  }
   for (int y = 0; y < height; ++y) {
-    const long long down = twiceOffset(y, height);
+    std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    // A pixel shows its row's colour where the distance across is at most the distance down:
+    // twiceOffset(x, w) * h <= twiceOffset(y, h) * w, compared in whole numbers, that is
     // twiceOffset(x, w) at most `most`: from column (w - most) / 2 to (w + most - 1) / 2.
+    const long long down = twiceOffset(y, height);
     const long long most = down * w / h;
     const auto first = static_cast<int>((w - most) / 2);
-    const auto last = static_cast<int>((w + most - 1) / 2);
-    if (first > last) continue;
-    runs.push_back({{first, y, last - first + 1, 1},
-                    mix(centre, rim, static_cast<float>(down) / static_cast<float>(height))});
+    const auto last = static_cast<int>((w + most - 1) / 2);  // first - 1: no such pixel
+    std::copy(columns.begin(), columns.begin() + first, row);
+    std::fill(row + first, row + last + 1,
+              mix(centre, rim, static_cast<float>(down) / static_cast<float>(height)));
+    std::copy(columns.begin() + last + 1, columns.end(), row + last + 1);
   }
-  // The others show their column's colour: twiceOffset(y, h) * w < across * h, i.e.
-  // twiceOffset(y, h) at most `most`: from row (h - most) / 2 to (h + most - 1) / 2.
-  for (int x = 0; x < width; ++x) {
-    const long long across = twiceOffset(x, width);
-    if (across == 0) continue;
-    const long long most = (across * h - 1) / w;
-    const auto first = static_cast<int>((h - most) / 2);
-    const auto last = static_cast<int>((h + most - 1) / 2);
-    if (first > last) continue;
-    runs.push_back({{x, first, 1, last - first + 1},
-                    mix(centre, rim, static_cast<float>(across) / static_cast<float>(width))});
-  }
-  return runs;
 }
 
 }  // namespace platform::render

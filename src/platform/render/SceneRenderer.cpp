@@ -44,9 +44,7 @@ SceneRenderer::~SceneRenderer() {
   if (pixelateSmall_ != nullptr) SDL_DestroyTexture(pixelateSmall_);
   if (dissolveTexture_ != nullptr) SDL_DestroyTexture(dissolveTexture_);
   if (radialLayer_.texture != nullptr) SDL_DestroyTexture(radialLayer_.texture);
-  for (auto& [sphere, layer] : sphereLayers_) {
-    if (layer.texture != nullptr) SDL_DestroyTexture(layer.texture);
-  }
+  for (auto& [sphere, layer] : sphereLayers_) releaseSphereLayer(layer);
 }
 
 void SceneRenderer::draw(Control& root, std::optional<SDL_Color> background) {
@@ -68,7 +66,7 @@ void SceneRenderer::forgetUndrawnLayers() {
       ++it;
       continue;
     }
-    if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+    releaseSphereLayer(it->second);
     it = sphereLayers_.erase(it);
   }
   if (!std::exchange(radialLayer_.drawn, false) && radialLayer_.texture != nullptr) {
@@ -408,11 +406,12 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
   if (!landed) return;
   copy.from.x += inTexture.x;
   copy.from.y += inTexture.y;
-  // A see-through run of one texture is drawn by its parts, an opaque one when its flat areas
+  // A see-through piece is drawn by its parts, an opaque run of one texture when its flat areas
   // can be drawn in their own colour (a copy kept scaled never is).
-  const bool byParts = !piece.parts.empty() && copy.scaledWidth == 0 &&
-                       (piece.opaque ? keepsOwnColours(tint) && blend == SDL_BLENDMODE_NONE
-                                     : blend == SDL_BLENDMODE_BLEND);
+  const bool byParts =
+      !piece.parts.empty() &&
+      (piece.opaque ? copy.scaledWidth == 0 && keepsOwnColours(tint) && blend == SDL_BLENDMODE_NONE
+                    : blend == SDL_BLENDMODE_BLEND);
   if (collecting_ != nullptr) {
     // Only a copy without blending paints over every pixel beneath it.
     if (blend == SDL_BLENDMODE_NONE) {
@@ -432,7 +431,11 @@ void SceneRenderer::drawPiece(const TextureRef& texture, TexturePiece& piece, co
                             : piece.texture;
   if (copied == nullptr) return;
   if (byParts) {
-    drawParts(copied, piece, copy, tint, texture.content);
+    if (software_) {
+      copyParts(copied, piece, copy, tint, texture.content);
+    } else {
+      drawParts(copied, piece, copy, tint, texture.content);
+    }
     return;
   }
   renderCopy(copied, copy, tint, blend);
@@ -575,26 +578,51 @@ void SceneRenderer::drawParts(SDL_Texture* texture, const TexturePiece& piece,
 }
 
 void SceneRenderer::collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy) {
+  const auto [from, to] = copy.mapping(piece.inTexture(piece.area));
   for (const RunPart& part : piece.parts) {
-    const RectI inTexture = piece.inTexture(part.area);
-    if (!part.opaque || !meets(inTexture, copy.from)) continue;
-    const SDL_Rect pixels = areaPixels(inTexture, copy.from, copy.to);
-    if (pixels.w > 0) collecting_->push_back(pixels);
+    if (!part.opaque) continue;
+    SDL_Rect pixels = areaPixels(piece.inTexture(part.area), from, to);
+    if (pixels.w > 0 && SDL_IntersectRect(&pixels, &copy.to, &pixels) == SDL_TRUE) {
+      collecting_->push_back(pixels);
+    }
   }
+}
+
+void SceneRenderer::copyParts(SDL_Texture* texture, const TexturePiece& piece,
+                              const PieceCopy& copy, SDL_Color tint, const ContentGrid* content) {
+  const auto [from, to] = copy.mapping(piece.inTexture(piece.area));
+  PieceCopy opaque = copy;
+  opaque.shows.clear();
+  PieceCopy seeThrough = opaque;
+  for (const RunPart& part : piece.parts) {
+    if (part.empty) continue;
+    const bool blended = !part.opaque || tint.a != 255;
+    const SDL_Rect pixels = blended && content != nullptr
+                                ? shownPixels(*content, piece, part.area, from, to)
+                                : areaPixels(piece.inTexture(part.area), from, to);
+    if (pixels.w <= 0) continue;
+    std::vector<SDL_Rect>& drawn = blended ? seeThrough.shows : opaque.shows;
+    for (const SDL_Rect& shown : copy.shows.empty() ? std::vector<SDL_Rect>{copy.to} : copy.shows) {
+      SDL_Rect cut{};
+      if (SDL_IntersectRect(&pixels, &shown, &cut) == SDL_TRUE) drawn.push_back(cut);
+    }
+  }
+  if (!opaque.shows.empty()) renderCopy(texture, opaque, tint, SDL_BLENDMODE_NONE);
+  if (!seeThrough.shows.empty()) renderCopy(texture, seeThrough, tint, SDL_BLENDMODE_BLEND);
 }
 
 bool SceneRenderer::cutToContent(const ContentGrid& content, const RectI& pieceArea,
                                  const RectI& inTexture, PieceCopy& copy) const {
+  const auto [from, to] = copy.mapping(inTexture);
   // The copied texture pixels in the picture's own, and back.
   const int toPictureX = pieceArea.x - inTexture.x;
   const int toPictureY = pieceArea.y - inTexture.y;
-  RectI shown = content.within(
-      RectI{copy.from.x + toPictureX, copy.from.y + toPictureY, copy.from.w, copy.from.h});
+  RectI shown = content.within(RectI{from.x + toPictureX, from.y + toPictureY, from.w, from.h});
   if (shown.width <= 0) return false;
   shown.x -= toPictureX;
   shown.y -= toPictureY;
-  const SDL_Rect pixels = areaPixels(shown, copy.from, copy.to);
-  if (pixels.w <= 0) return false;
+  SDL_Rect pixels = areaPixels(shown, from, to);
+  if (pixels.w <= 0 || SDL_IntersectRect(&pixels, &copy.to, &pixels) != SDL_TRUE) return false;
   if (copy.shows.empty()) {
     if (!SDL_RectEquals(&pixels, &copy.to)) copy.shows = {pixels};
     return true;
@@ -630,6 +658,13 @@ void SceneRenderer::renderCopy(SDL_Texture* texture, const PieceCopy& copy, SDL_
     SDL_RenderCopy(renderer_, texture, &copy.from, &copy.to);
   }
   SDL_RenderSetClipRect(renderer_, clipped ? &previous : nullptr);
+}
+
+SceneRenderer::PieceCopy::Mapping SceneRenderer::PieceCopy::mapping(const RectI& piece) const {
+  if (scaledWidth == 0) return {from, to};
+  // `from` lies in the scaled piece, offset as the piece lies in its texture.
+  return {{piece.x, piece.y, piece.width, piece.height},
+          {to.x - (from.x - piece.x), to.y - (from.y - piece.y), scaledWidth, scaledHeight}};
 }
 
 bool SceneRenderer::scaledCopy(const TexturePiece& piece, const RectF& source,

@@ -129,6 +129,15 @@ class SceneRenderer {
     std::vector<SDL_Rect> shows;  // if any: the parts of `to` drawn (the rest is hidden later)
     int scaledWidth = 0;          // > 0: copied from the piece kept scaled to this size
     int scaledHeight = 0;         // (a software renderer's copy of a piece drawn scaled)
+
+    // Texture pixels and the output pixels they land on, telling where any of the piece's pixels
+    // lands: the copy's own, or for a copy of the piece kept scaled, the whole piece (`piece`, in
+    // its texture) and where the whole scaled piece lands.
+    struct Mapping {
+      SDL_Rect from;
+      SDL_Rect to;
+    };
+    Mapping mapping(const RectI& piece) const;
   };
   // A software renderer's copy of a piece: the piece kept at its output size, copied unscaled.
   // False when nothing of it lands in the output.
@@ -166,8 +175,8 @@ class SceneRenderer {
   static bool isCoveringPicture(const Candidate& candidate);
   // Counts the covering pictures drawn so far, when `control` is drawn.
   void passCoveringPicture(const Control& control);
-  // Cuts a copy to the part of it that no picture drawn later hides (to nothing: false); on a
-  // renderer that keeps no pixels (GL), the copy is clipped to the parts of it that show instead.
+  // Clips a copy to the parts of it that no picture drawn later hides (to nothing: false); a copy
+  // a software renderer scales is left whole.
   bool cutToUncovered(PieceCopy& copy) const;
   // Cuts what is drawn of a blended copy to the output pixels of the picture pixels of it that show
   // (to nothing: false).
@@ -179,6 +188,10 @@ class SceneRenderer {
   // without blending, empty ones not at all, see-through ones cut to where their pixels show; and,
   // finding covers, the output pixels its opaque parts paint over.
   void drawParts(SDL_Texture* texture, const TexturePiece& piece, const PieceCopy& copy,
+                 SDL_Color tint, const ContentGrid* content);
+  // The same on a software renderer: the copy made once clipped to its opaque parts, without
+  // blending, and once clipped to its see-through parts where their pixels show.
+  void copyParts(SDL_Texture* texture, const TexturePiece& piece, const PieceCopy& copy,
                  SDL_Color tint, const ContentGrid* content);
   void collectOpaqueParts(const TexturePiece& piece, const PieceCopy& copy);
   SDL_Rect opaquePixels(Control& control, const DrawState& state);
@@ -216,7 +229,7 @@ class SceneRenderer {
   void fillShape(const Brush& fill, const RectF& shape, const std::vector<PointF>& outline,
                  const DrawState& state);
   // A radial fill of an unrotated plain rectangle: a driver shades its triangle fan, a software
-  // renderer copies a layer painted from its runs of one colour (RadialFill.h), kept until its
+  // renderer copies a layer painted row by row (RadialFill.h), kept until its
   // size or colours change; false (nothing drawn) for other shapes.
   bool fillRadialRectangle(const Gradient& gradient, const RectF& shape,
                            const std::vector<PointF>& outline, const DrawState& state);
@@ -246,7 +259,10 @@ class SceneRenderer {
   void drawViewport3D(const Viewport3D& viewport, const DrawState& state);
   struct SphereLayer;
   // A sphere's kept shading drawn scaled to the sphere's bounds on the output now.
-  void drawKeptSphere(const SphereLayer& layer, const RectF& bounds);
+  void drawKeptSphere(SphereLayer& layer, const RectF& bounds);
+  // A software renderer's copy of a kept shading at a size of its own; nullptr when it cannot
+  // be made.
+  SDL_Texture* scaledKeptSphere(SphereLayer& layer, int width, int height);
   // Frees the layers of spheres and radial fills not drawn in the frame just ended.
   void forgetUndrawnLayers();
 
@@ -260,8 +276,9 @@ class SceneRenderer {
   // A picture or picture fill dissolving into the effect's target (DrawDissolve.cpp).
   void drawDissolved(Control& control, const DrawState& state,
                      const DissolveTransitionEffect& dissolve);
-  // A streaming texture of at least width x height in `slot`, grown when too small.
-  SDL_Texture* streamingTexture(SDL_Texture*& slot, int width, int height);
+  // A streaming texture of at least width x height in `slot`, grown when too small, in the
+  // format for pixels all `opaque` or not (TextureStorage.h).
+  SDL_Texture* streamingTexture(SDL_Texture*& slot, int width, int height, bool opaque = false);
 
   SDL_Renderer* renderer_;
   TextEngine& text_;
@@ -299,7 +316,14 @@ class SceneRenderer {
     SDL_Rect box{};      // the output pixels it was shaded for, from (0, 0) of the texture
     SphereLook look;     // what it was shaded for (opacity below 0: never drawn again)
     bool drawn = false;  // in this frame
+    // A software renderer's: the shading's pixels, row by row, and the shading scaled to the
+    // size it was last drawn at (0 x 0: none yet), from (0, 0) of its texture.
+    std::vector<std::uint32_t> pixels;
+    SDL_Texture* scaled = nullptr;
+    int scaledWidth = 0;
+    int scaledHeight = 0;
   };
+  static void releaseSphereLayer(SphereLayer& layer);
   std::map<std::pair<const Viewport3D*, const Sphere*>, SphereLayer> sphereLayers_;
   struct RadialLayer {
     SDL_Texture* texture = nullptr;

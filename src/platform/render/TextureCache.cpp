@@ -399,10 +399,10 @@ bool TextureCache::drawnAsRuns(const Bitmap& pixels, Sampling sampling) const {
   return wideEnough && tallEnough;
 }
 
-SDL_Texture* TextureCache::createTexture(const Bitmap& pixels, const RectI& area,
-                                         Sampling sampling) {
+SDL_Texture* TextureCache::createTexture(const Bitmap& pixels, const RectI& area, Sampling sampling,
+                                         bool opaque) {
   SDL_Texture* texture =
-      createPixelTexture(renderer_, SDL_TEXTUREACCESS_STATIC, area.width, area.height);
+      createPixelTexture(renderer_, SDL_TEXTUREACCESS_STATIC, area.width, area.height, opaque);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(
@@ -428,7 +428,7 @@ bool TextureCache::upload(Entry& entry, const Bitmap& bitmap, TextureVariant var
     return false;
   }
   ref.pieces = &entry.pieces;
-  if (!keepPixels_ && sampling == Sampling::Nearest) {
+  if (sampling == Sampling::Nearest) {
     entry.content = ContentGrid(pixels);
     ref.content = &entry.content;
   }
@@ -444,10 +444,13 @@ bool TextureCache::addPieces(Entry& entry, const Bitmap& pixels, Sampling sampli
   for (const auto& [area, coverage] : piecesOf(pixels, sampling)) {
     TexturePiece piece{nullptr, area, coverage.opaque};
     if (!coverage.empty) {
-      piece.texture = createTexture(pixels, area, sampling);
+      piece.texture = createTexture(pixels, area, sampling, coverage.opaque);
       if (piece.texture == nullptr) return false;
-      // Only nearest pieces are ever kept scaled.
-      if (keepPixels_ && sampling == Sampling::Nearest) piece.pixels = pixelsOf(pixels, area);
+      // Only nearest pieces are ever kept scaled; a see-through one is copied by its parts.
+      if (keepPixels_ && sampling == Sampling::Nearest) {
+        piece.pixels = pixelsOf(pixels, area);
+        if (!coverage.opaque) piece.parts = seeThroughPartsOf(pixels, area);
+      }
     }
     entry.pieces.push_back(piece);
   }
@@ -466,7 +469,7 @@ bool TextureCache::addStrips(Entry& entry, const Bitmap& pixels) {
     }
     if (shows.width <= 0) continue;
     const RectI held = withRing(shows, pixels);
-    SDL_Texture* texture = createTexture(pixels, held, Sampling::Nearest);
+    SDL_Texture* texture = createTexture(pixels, held, Sampling::Nearest, false);
     if (texture == nullptr) return false;
     entry.strips.push_back(texture);
     for (const auto& [area, coverage] : runsOf(pixels, shows)) {
@@ -503,21 +506,11 @@ SDL_Texture* TextureCache::scaledPiece(TexturePiece& piece, int width, int heigh
   older = latest;
   latest = {};
   if (width <= 0 || height <= 0 || piece.pixels.empty()) return nullptr;
-  SDL_Texture* scaled = createPixelTexture(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* scaled =
+      createPixelTexture(renderer_, SDL_TEXTUREACCESS_STATIC, width, height, piece.opaque);
   if (scaled == nullptr) return nullptr;
-  // Each output pixel takes the picture pixel under its centre.
-  const RectI& area = piece.area;
-  std::vector<int> columns(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) {
-    columns[x] = std::min(area.width - 1, (2 * x + 1) * area.width / (2 * width));
-  }
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    const int row = std::min(area.height - 1, (2 * y + 1) * area.height / (2 * height));
-    const std::uint32_t* in = piece.pixels.data() + static_cast<std::ptrdiff_t>(row) * area.width;
-    std::uint32_t* line = out.data() + static_cast<std::ptrdiff_t>(y) * width;
-    for (int x = 0; x < width; ++x) line[x] = in[columns[x]];
-  }
+  const std::vector<std::uint32_t> out =
+      scaledNearest(piece.pixels, piece.area.width, piece.area.height, width, height);
   SDL_UpdateTexture(scaled, nullptr, out.data(), width * 4);
   latest = {scaled, width, height};
   return scaled;

@@ -167,7 +167,9 @@ class TextureCache {
   bool addStrips(Entry& entry, const Bitmap& pixels);
   // Whether a picture of this size is drawn as runs of the textures of its strips.
   bool drawnAsRuns(const Bitmap& pixels, Sampling sampling) const;
-  SDL_Texture* createTexture(const Bitmap& pixels, const RectI& area, Sampling sampling);
+  // `opaque`: every pixel of the area is.
+  SDL_Texture* createTexture(const Bitmap& pixels, const RectI& area, Sampling sampling,
+                             bool opaque);
   static void release(Entry& entry);
 
   SDL_Renderer* renderer_;

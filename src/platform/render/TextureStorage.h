@@ -1,4 +1,5 @@
-// Textures for pixels we upload (pictures, texts, mixed frames), in our pixel format (ARGB8888).
+// Textures for pixels we upload (pictures, texts, mixed frames), in our pixel format (ARGB8888),
+// and where a software renderer draws into a window, opaque ones in the window's own format.
 //
 // SDL's GL renderer asks the driver for sized RGBA8 storage, which a driver may keep in any byte
 // order: Mesa's software rasterizer keeps R8G8B8A8, the reverse of its window's B8G8R8A8, and
@@ -10,11 +11,25 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace platform::render {
 
-// A texture of `width` x `height` ARGB8888 pixels (SDL_TEXTUREACCESS_STATIC or _STREAMING), or
-// nullptr with SDL's error set.
+// The format a texture of our pixels is kept in: ARGB8888, or when every pixel put in it is
+// `opaque` and a software renderer draws into a window of XRGB8888 pixels, XRGB8888, the same
+// bytes with the alpha left unread: the renderer's copies of it are then plain copies of rows,
+// not conversions pixel by pixel.
+Uint32 pixelTextureFormat(SDL_Renderer* renderer, bool opaque);
+
+// A texture of `width` x `height` of our pixels (SDL_TEXTUREACCESS_STATIC or _STREAMING) in that
+// format, or nullptr with SDL's error set.
 SDL_Texture* createPixelTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width,
-                                int height);
+                                int height, bool opaque = false);
+
+// Pixels of `fromWidth` x `fromHeight`, row by row, scaled to `width` x `height`: each output
+// pixel takes the pixel under its centre.
+std::vector<std::uint32_t> scaledNearest(const std::vector<std::uint32_t>& pixels, int fromWidth,
+                                         int fromHeight, int width, int height);
 
 }  // namespace platform::render
