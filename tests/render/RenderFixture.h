@@ -81,20 +81,29 @@ struct Scene {
   }
 };
 
-// A software renderer kept across draws (texture cache behaviour, paint guards).
-struct SoftwareTarget {
+// A surface and the software renderer drawing into it.
+struct SoftwareOutput {
   SDL_Surface* surface;
   SDL_Renderer* renderer;
-  platform::render::SceneRenderer scene;
 
-  SoftwareTarget(int width, int height)
+  SoftwareOutput(int width, int height)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
-        renderer(SDL_CreateSoftwareRenderer(surface)),
-        scene(renderer, platform::render::sharedTextEngine()) {}
-  ~SoftwareTarget() {
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  ~SoftwareOutput() {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
+  SoftwareOutput(const SoftwareOutput&) = delete;
+  SoftwareOutput& operator=(const SoftwareOutput&) = delete;
+};
+
+// A software renderer kept across draws (texture cache behaviour, paint guards). The scene
+// renderer frees its textures before the output it drew them with is destroyed.
+struct SoftwareTarget : SoftwareOutput {
+  platform::render::SceneRenderer scene;
+
+  SoftwareTarget(int width, int height)
+      : SoftwareOutput(width, height), scene(renderer, platform::render::sharedTextEngine()) {}
   AlphaColor draw(platform::Control& root, int x, int y) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
