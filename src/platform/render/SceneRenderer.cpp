@@ -591,6 +591,7 @@ void SceneRenderer::collectOpaqueParts(const TexturePiece& piece, const PieceCop
 void SceneRenderer::copyParts(SDL_Texture* texture, const TexturePiece& piece,
                               const PieceCopy& copy, SDL_Color tint, const ContentGrid* content) {
   const auto [from, to] = copy.mapping(piece.inTexture(piece.area));
+  const std::vector<SDL_Rect> visible = copy.shows.empty() ? std::vector{copy.to} : copy.shows;
   PieceCopy opaque = copy;
   opaque.shows.clear();
   PieceCopy seeThrough = opaque;
@@ -602,7 +603,7 @@ void SceneRenderer::copyParts(SDL_Texture* texture, const TexturePiece& piece,
                                 : areaPixels(piece.inTexture(part.area), from, to);
     if (pixels.w <= 0) continue;
     std::vector<SDL_Rect>& drawn = blended ? seeThrough.shows : opaque.shows;
-    for (const SDL_Rect& shown : copy.shows.empty() ? std::vector<SDL_Rect>{copy.to} : copy.shows) {
+    for (const SDL_Rect& shown : visible) {
       SDL_Rect cut{};
       if (SDL_IntersectRect(&pixels, &shown, &cut) == SDL_TRUE) drawn.push_back(cut);
     }

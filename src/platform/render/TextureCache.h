@@ -2,7 +2,8 @@
 //
 // A software renderer scales a picture pixel by pixel on every copy, several times slower than it
 // copies: for it, a nearest-sampled piece drawn scaled is kept scaled to its output size, so that
-// each frame copies it unscaled.
+// each frame copies it unscaled. A partly see-through piece is copied by its parts, as a run is
+// drawn by its parts below.
 //
 // A picture larger than a piece on either side, drawn with nearest sampling, is cut into pieces
 // at upload: a wholly transparent piece gets no texture and is never drawn, a wholly opaque one
@@ -14,20 +15,20 @@
 // A GL driver pays for each quad it is given (binning it into tiles, the rows and columns cut by
 // its edges) and for each change of texture: there, when the renderer can hold the picture as one
 // texture, the pieces are parts of a few textures, each holding a strip of kStripWidth columns cut
-// to the cells where the strip shows (a driver keeps every pixel of a texture, the transparent
-// ones too), and neighbouring bands of the same kind are joined into runs as wide and tall as they
-// go within a strip, so that a frame draws a few large quads. A
-// see-through run is mostly empty or opaque pixels (a crest of hills, a gap in the ground): when
-// it is large enough, its small cells of one kind are joined into parts, and the parts are drawn
-// as quads of the run's own texture coordinates, all the opaque ones in one draw without blending,
-// all the see-through ones in another, the empty ones not at all. Each output pixel so samples the
-// picture pixel it would without the cut, but one whose centre lies exactly on the edge of two
-// picture pixels, where either is right; a part is called opaque or empty only when every picture
-// pixel around it is too, so that a pixel on a part's edge shows the same whichever side the
-// driver samples. A driver fills a quad of one colour several times faster than it samples a
-// texture over it: the flat areas of a run (a sky's bands, the face of a hill), parts whose
-// pixels and the pixels around them are all of one opaque colour, are drawn as quads of that
-// colour, all in one draw; an opaque run with such areas is cut into parts for them.
+// to the cells where the strip shows (a driver keeps every pixel of a texture, the transparent ones
+// too), and neighbouring bands of the same kind are joined into runs as wide and tall as they go
+// within a strip, so that a frame draws a few large quads. A see-through run is mostly empty or
+// opaque pixels (a crest of hills, a gap in the ground): when it is large enough, its small cells
+// of one kind are joined into parts, and the parts are drawn as quads of the run's own texture
+// coordinates, all the opaque ones in one draw without blending, all the see-through ones in
+// another, the empty ones not at all. Each output pixel so samples the picture pixel it would
+// without the cut, but one whose centre lies exactly on the edge of two picture pixels, where
+// either is right; a part is called opaque or empty only when every picture pixel around it is too,
+// so that a pixel on a part's edge shows the same whichever side the driver samples. A driver fills
+// a quad of one colour several times faster than it samples a texture over it: the flat areas of a
+// run (a sky's bands, the face of a hill), parts whose pixels and the pixels around them are all of
+// one opaque colour, are drawn as quads of that colour, all in one draw; an opaque run with such
+// areas is cut into parts for them.
 #pragma once
 
 #include <SDL2/SDL_render.h>
@@ -91,7 +92,8 @@ struct TexturePiece {
   // repeated picture placed off whole pixels land a pixel wider or narrower in turn, and each
   // size is kept rather than made again at every copy.
   ScaledPiece scaled[2];
-  // A see-through run of one texture: its parts, when they are not all see-through.
+  // Its parts, when they are not all of the piece's own kind: a see-through piece's or run's, or
+  // the flat areas of an opaque run of one texture.
   std::vector<RunPart> parts;
   // A software renderer's copy of the piece's pixels, row by row, to scale it from.
   std::vector<std::uint32_t> pixels;
@@ -110,8 +112,7 @@ struct TextureRef {
   std::vector<TexturePiece>* pieces = nullptr;  // valid until the cache's next endFrame
   // The pieces are runs of a few textures, each holding a strip of the picture's columns.
   bool inStrips = false;
-  // Where the uploaded picture's pixels that show lie, when it is sampled nearest by a renderer
-  // that copies scaled pictures as quads (not a software one).
+  // Where the uploaded picture's pixels that show lie, when it is sampled nearest.
   const ContentGrid* content = nullptr;
   Sampling sampling = Sampling::Nearest;
   int width = 0;  // uploaded picture's pixels
